@@ -1,0 +1,7 @@
+#include "content/Content.h"
+
+namespace trevant {
+
+void registerContent() {}
+
+}  // namespace trevant

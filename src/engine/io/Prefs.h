@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/core/System.h"
+
+namespace trevant {
+
+/// The saved values, in `save.db`. All changes of a frame are committed together at its end, or at `flush`.
+/// A value of another type than the one asked for reads as the fallback.
+class Prefs final : public System {
+ public:
+  explicit Prefs(const std::filesystem::path& dataDir);
+
+  int getInt(std::string_view key, int fallback = 0) const;
+  float getFloat(std::string_view key, float fallback = 0) const;
+  std::string getString(std::string_view key, std::string_view fallback = {}) const;
+  void setInt(std::string_view key, int value);
+  void setFloat(std::string_view key, float value);
+  void setString(std::string_view key, std::string_view value);
+  bool has(std::string_view key) const;
+  void erase(std::string_view key);
+  /// False when the write failed: that is reported, the last good save stays, and the changes stay pending.
+  bool flush();
+
+  void endFrame() override;
+};
+
+Prefs& prefs();
+
+}  // namespace trevant

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/System.h"
+#include "engine/physics/Collider.h"
+
+namespace trevant {
+
+struct RayHit {
+  Handle<Collider> collider;
+  Vec3 point{};
+  Vec3 normal{};
+  float distance = 0;
+
+  Object& object() const { return collider->object(); }
+};
+
+/// The colliders of the world. Rays hit triggers too, and ignore a collider that they start inside.
+class Physics final : public System {
+ public:
+  /// The nearest hit; the direction need not be of unit length.
+  std::optional<RayHit> raycast(Ray ray, float length, LayerMask mask = defaultRayLayers);
+  /// One hit for each collider along the ray, nearest first.
+  std::vector<RayHit> raycastAll(Ray ray, float length, LayerMask mask = defaultRayLayers);
+  /// The colliders whose bounds touch `bounds`.
+  std::vector<Handle<Collider>> overlapping(const Bounds& bounds, LayerMask mask = defaultRayLayers);
+
+  /// Layers that ignore each other neither block nor trigger; rays are not affected.
+  void ignoreLayerCollision(Layer a, Layer b, bool ignore);
+  bool layersCollide(Layer a, Layer b) const;
+
+  void fixedStep() override;
+};
+
+Physics& physics();
+
+}  // namespace trevant

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <typeinfo>
+
+#include "engine/scene/Scene.h"
+
+namespace trevant {
+
+/// The lines that `Singleton` writes, and the type's full name in them.
+namespace singleton {
+std::string fullName(const std::type_info& type);
+void reportDestroyed(const std::type_info& type);
+void adoptFound(Object& object, std::size_t count);
+void adoptCreated(Object& object, const std::type_info& type);
+}  // namespace singleton
+
+/// Base of the managers that exist once and survive scene loads. Main thread only, like all components.
+template <class T>
+class Singleton : public Component {
+ public:
+  /// The `T` of the scene, or a new one; nothing once any `T` has been destroyed.
+  static Handle<T> Instance() {
+    auto& state = slot<State>();
+    if (state.applicationIsQuitting) {
+      singleton::reportDestroyed(typeid(T));
+      return {};
+    }
+    if (!state.instance) state.instance = findOrCreate();
+    return state.instance;
+  }
+
+  void onDestroy() override { slot<State>().applicationIsQuitting = true; }
+
+ private:
+  struct State {
+    Handle<T> instance;
+    bool applicationIsQuitting = false;
+  };
+
+  static Handle<T> findOrCreate() {
+    if (const auto found = findAllOfType<T>(); !found.empty()) {
+      singleton::adoptFound(found.front()->object(), found.size());
+      return found.front();
+    }
+    if (shuttingDown()) return {};
+    Object& object = createObject("(singleton) " + singleton::fullName(typeid(T)));
+    T& created = object.add<T>();
+    singleton::adoptCreated(object, typeid(T));
+    return created;
+  }
+};
+
+}  // namespace trevant

@@ -1,0 +1,7 @@
+#include <filesystem>
+
+namespace trevant {
+
+std::filesystem::path sourceDir() { return SOURCE_DIR; }
+
+}  // namespace trevant

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "engine/io/Json.h"
+#include "engine/scene/Object.h"
+
+namespace trevant {
+
+/// A command could not be carried out.
+class DriveError : public std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+enum class Swipe { left, right, up, down };
+
+/// Plays the running application on a virtual clock, with only what a player has: fingers and the back key.
+class Driver {
+ public:
+  int framesPerSecond = 60;
+  /// Called after every frame.
+  std::function<void()> afterFrame;
+  /// Takes the lines of `state`.
+  std::function<void(const std::string&)> print;
+
+  /// One command a line; `#` starts a comment. Throws `DriveError`, naming the line.
+  void runScript(std::string_view script);
+
+  void frame();
+  void wait(double seconds);
+  /// Runs frames until `done`; throws, naming `what`, after `limit` seconds.
+  void waitFor(const std::function<bool()>& done, double limit, std::string_view what);
+  /// An active object of that name, with or without "(Clone)"; "A/B" is a B somewhere under an A.
+  static Handle<Object> find(std::string_view name);
+  void tap(std::string_view name);
+  void tapAt(Vec2 pixel);
+  void swipe(Swipe direction);
+  void doubleTap();
+  void drag(std::string_view name, Vec2 pixels);
+  void dragFrom(Vec2 pixel, Vec2 pixels);
+  void back();
+  void shot(const std::filesystem::path& file);
+  static Json state();
+};
+
+}  // namespace trevant

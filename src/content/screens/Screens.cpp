@@ -1,0 +1,23 @@
+#include "content/screens/Screens.h"
+
+#include "content/DrawOrder.h"
+#include "engine/render/Camera.h"
+#include "game/Layers.h"
+
+namespace trevant::screens {
+
+std::vector<Template> registryScreens() {
+  std::vector<Template> all;
+  return all;
+}
+
+Template guiCamera() {
+  return {"Gui Camera", [](Object& object) {
+            auto& camera = object.setLocalPosition({0, 0, -10}).add<Camera>();
+            camera.orthographic = true;
+            camera.depth = order::guiCamera;
+            camera.cullingMask = maskOf(layers::Gui);
+          }};
+}
+
+}  // namespace trevant::screens

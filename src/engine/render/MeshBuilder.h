@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/Mesh.h"
@@ -13,6 +15,12 @@ struct Pose {
   Vec3 turn{};
   Vec3 scale{1};
 };
+
+/// A direction of any length as a vertex holds it, and back.
+glm::i8vec4 packNormal(Vec3 direction);
+Vec3 unpackNormal(glm::i8vec4 normal);
+/// Parts outside 0 to 1 are clamped.
+glm::u8vec4 packColor(Color color);
 
 /// The modelling kit. Shapes are centred on their pose and take the paint, glow and bone that were set last:
 ///
@@ -37,13 +45,17 @@ class MeshBuilder {
   /// These stand along y.
   MeshBuilder& cylinder(float radius, float height, const Pose& pose = {}, int sides = 10);
   MeshBuilder& cone(float bottomRadius, float topRadius, float height, const Pose& pose = {}, int sides = 10);
+  /// A ring of `radius`, made of a pipe whose own radius is `thickness`.
   MeshBuilder& torus(float radius, float thickness, const Pose& pose = {}, int sides = 14);
-  /// Turns a profile of (radius, y) points, bottom to top, about y.
+  /// Turns a profile of (radius, y) points, bottom to top, about y. An end is closed by a radius of 0.
   MeshBuilder& lathe(const std::vector<Vec2>& profile, const Pose& pose = {}, int sides = 10);
   /// An outline in xy, which may be concave and run either way round, given depth along z.
   MeshBuilder& extrude(const std::vector<Vec2>& outline, float depth, const Pose& pose = {}, float bevel = 0);
   /// A capped pipe along a path, tapering to `endRadius` when that is not negative.
   MeshBuilder& tube(const std::vector<Vec3>& path, float radius, int sides = 6, float endRadius = -1);
+  /// A skin over rows of equally many points, left to right and top to bottom as seen from its front; `closed`
+  /// joins the ends of each row.
+  MeshBuilder& surface(const std::vector<std::vector<Vec3>>& rows, bool closed, const Pose& pose = {});
   MeshBuilder& triangle(Vec3 a, Vec3 b, Vec3 c);
   /// Corners clockwise as seen from the front, starting top-left; it shows the whole texture `tiles` times.
   MeshBuilder& quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec2 tiles = Vec2(1));
@@ -63,6 +75,40 @@ class MeshBuilder {
   MeshBuilder& slice(float step = 4);
 
   MeshPtr build() const;
+
+ private:
+  struct Brush {
+    Color bottom{1};
+    Color top{1};
+    std::optional<Vec2> texel;
+    std::uint8_t glow = 0;
+    std::uint8_t bone = 0;
+    bool smooth = false;
+  };
+  /// Where a shape begins in the mesh.
+  struct Mark {
+    std::size_t vertex;
+    std::size_t index;
+  };
+
+  Mark mark() const { return {mesh_.vertices.size(), mesh_.indices.size()}; }
+  std::uint32_t addVertex(Vec3 position, Vec3 normal, Vec2 uv = {});
+  void addTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
+  /// Leaves out the half that has no area, as at the pole of a sphere.
+  void addQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
+  /// A flat, convex face with vertices of its own.
+  void addFace(std::span<const Vec3> corners);
+  void addFace(std::initializer_list<Vec3> corners) { addFace(std::span(corners.begin(), corners.size())); }
+  void addSmoothLathe(const std::vector<Vec2>& profile, const std::vector<Vec2>& circle);
+  void addSurface(const std::vector<std::vector<Vec3>>& rows, bool closed);
+  void addSmoothSurface(const std::vector<std::vector<Vec3>>& rows, bool closed);
+  void addTexturedQuad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec2 tiles);
+  void place(Mark from, const Pose& pose);
+  /// Places and paints the shape that began at `from`.
+  MeshBuilder& finish(Mark from, const Pose& pose);
+
+  Mesh mesh_;
+  Brush brush_;
 };
 
 }  // namespace trevant

@@ -9,6 +9,7 @@
 /// Bytes travel as `std::string`. Nothing here throws.
 namespace trevant {
 
+/// None for anything but a readable regular file.
 std::optional<std::string> readFile(const std::filesystem::path& path);
 /// All or nothing, creating the folders on the way.
 bool writeFile(const std::filesystem::path& path, std::string_view bytes);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/System.h"
@@ -28,6 +29,10 @@ struct HttpResponse {
 /// GET requests that never block a frame.
 class Http final : public System {
  public:
+  Http();
+  /// Requests still in flight are dropped unanswered.
+  ~Http() override;
+
   /// Answers exactly once, at the beginning of a later frame. Guard the callback with `whileAlive`.
   void get(HttpRequest request, std::function<void(const HttpResponse&)> answer);
   std::size_t pending() const;
@@ -35,6 +40,10 @@ class Http final : public System {
   void waitForNews(float seconds);
 
   void beginFrame() override;
+
+ private:
+  struct Transfers;
+  std::unique_ptr<Transfers> transfers_;
 };
 
 Http& http();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -12,7 +13,9 @@ namespace trevant {
 /// A value of another type than the one asked for reads as the fallback.
 class Prefs final : public System {
  public:
+  /// Throws `StartError` when another process is using the folder.
   explicit Prefs(const std::filesystem::path& dataDir);
+  ~Prefs() override;
 
   int getInt(std::string_view key, int fallback = 0) const;
   float getFloat(std::string_view key, float fallback = 0) const;
@@ -26,6 +29,10 @@ class Prefs final : public System {
   bool flush();
 
   void endFrame() override;
+
+ private:
+  class Store;
+  std::unique_ptr<Store> store_;
 };
 
 Prefs& prefs();

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "engine/scene/Component.h"
+#include "game/services/ads/IPNListener.h"
 #include "game/services/ads/ListenerList.h"
-#include "game/services/ads/Listeners.h"
 
 namespace trevant {
 

@@ -22,8 +22,8 @@ endif()
 add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers -ffp-contract=off)
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  # These two report the standard library's own code in GCC 12.
-  add_compile_options(-Wno-maybe-uninitialized -Wno-restrict)
+  # The first two report the standard library's own code in GCC 12, the third every copy of a small vector.
+  add_compile_options(-Wno-maybe-uninitialized -Wno-restrict -Wno-range-loop-construct)
 endif()
 if(TREVANT_STRICT)
   add_compile_options(-Werror)

@@ -14,6 +14,8 @@
 
 namespace trevant {
 
+class SlotTable;
+
 enum class VideoOutput { window, offscreen, none };
 enum class AudioOutput { device, loopback, none };
 
@@ -69,8 +71,7 @@ class Application {
   void runFixedSteps();
   void eachSystem(void (System::*turn)());
 
-  class Slots;
-  std::unique_ptr<Slots> slots_;
+  std::unique_ptr<SlotTable> slots_;
   std::vector<System*> systems_;
   bool paused_ = false;
   bool quitRequested_ = false;

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/GameApp.h"
 #include "drive/Driver.h"
 #include "support/EngineTest.h"
 
@@ -12,6 +13,8 @@ namespace trevant {
 class ContentTest : public EngineTest {
  protected:
   std::unique_ptr<Application> createApplication() override;
+
+  LaunchOptions launchOptions() const;
 
   /// The text of the settings file; counts from the next `launch`.
   std::string settings = "{}";

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/WallClock.h"
 #include "engine/io/Json.h"
 #include "engine/scene/Object.h"
 
@@ -21,6 +22,10 @@ enum class Swipe { left, right, up, down };
 /// Plays the running application on a virtual clock, with only what a player has: fingers and the back key.
 class Driver {
  public:
+  /// Where the virtual wall clock starts: a Monday noon.
+  static constexpr WallClock::Instant clockStart =
+      std::chrono::sys_days(std::chrono::year(2026) / 1 / 5) + std::chrono::hours(12);
+
   int framesPerSecond = 60;
   /// Called after every frame.
   std::function<void()> afterFrame;
@@ -43,8 +48,14 @@ class Driver {
   void drag(std::string_view name, Vec2 pixels);
   void dragFrom(Vec2 pixel, Vec2 pixels);
   void back();
+  /// Sends the application to the background and brings it back.
+  void background();
   void shot(const std::filesystem::path& file);
   static Json state();
+
+ private:
+  static Json openScreens();
+  Vec2 awaitTouchPoint(std::string_view name);
 };
 
 }  // namespace trevant

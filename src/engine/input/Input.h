@@ -55,6 +55,7 @@ class Input final : public System {
   /// False when the event has to wait for the next frame.
   bool apply(const Touch& event);
   void takeKeys();
+  bool hidden() const;
 
   std::deque<Touch> touchEvents_;
   std::deque<KeyEvent> keyEvents_;
@@ -63,6 +64,7 @@ class Input final : public System {
   Keys down_;
   Keys pressed_;
   Keys released_;
+  bool heldAtFrameStart_ = false;
 };
 
 Input& input();

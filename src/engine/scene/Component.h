@@ -24,7 +24,7 @@ enum class RoutineId : std::uint64_t {};
 class Component : public Referable {
  public:
   Object& object() const { return *object_; }
-  /// Grows with the order of waking.
+  /// Grows with the order in which components entered the world.
   std::uint64_t serial() const { return serial_; }
 
   bool enabled() const { return enabled_; }

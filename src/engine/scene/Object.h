@@ -140,6 +140,7 @@ class Object final : public Referable {
   friend class World;
   friend class WorldIndex;
   struct Recipe;
+  static constexpr std::uint64_t neverDrawn = ~0ULL;
 
   explicit Object(std::string name);
 
@@ -165,6 +166,7 @@ class Object final : public Referable {
   bool visited(Inactive inactive) const { return activeSelf_ || inactive == Inactive::include; }
   Component& attach(std::unique_ptr<Component> component, std::uint8_t hooks);
   Object& adopt(std::unique_ptr<Object> child);
+  std::vector<std::unique_ptr<Object>>& siblings() const;
   std::unique_ptr<Object> detach();
   void refreshActive();
   void markActive();
@@ -187,10 +189,11 @@ class Object final : public Referable {
   Vec3 previousPosition_{};
   Quat previousRotation_ = noRotation;
   std::uint64_t movedInStep_ = 0;
-  mutable std::uint64_t drawnInFrame_ = ~0ULL;
+  mutable std::uint64_t drawnInFrame_ = neverDrawn;
   mutable Placement placement_;
   mutable Placement drawPlacement_;
   mutable bool placementStale_ = true;
+  mutable bool drawsBetweenSteps_ = false;
 
   Layer layer_ = 0;
   bool activeSelf_ = true;

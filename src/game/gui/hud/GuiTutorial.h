@@ -3,10 +3,10 @@
 #include <string_view>
 
 #include "engine/animation/AnimationClip.h"
+#include "game/run/Enums.h"
 
 namespace trevant {
 
-enum class eTutorialState;
 namespace Language::Components {
 class StringLanguageSettings;
 }
@@ -22,7 +22,7 @@ class GuiTutorial final : public Component {
   ClipPtr _turnleft;
   ClipPtr _turnright;
   ClipPtr _dobletap;
-  eTutorialState State{};
+  eTutorialState State = eTutorialState::crouch;
 
   void NextState(eTutorialState state);
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "game/run/Enums.h"
 
 namespace trevant {
 
@@ -12,8 +13,6 @@ class ReadControls;
 namespace Language::Components {
 class StringLanguageSettings;
 }
-
-enum class eTutorialBonusState { jump = 0, turnLeft = 1, turnRight = 2, finish = 3 };
 
 /// The bonus stage's tutorial: lets only the swipe that it asks for through, and gives time back when it comes.
 class GuiTutorialBonusStage final : public Component {

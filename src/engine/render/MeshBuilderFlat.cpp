@@ -107,9 +107,9 @@ MeshBuilder& MeshBuilder::extrude(const std::vector<Vec2>& outline, float depth,
   }
 
   const std::uint32_t far = mesh_.vertices.size();
-  for (const Vec2 point : cap) addVertex({point, half}, axis::forward);
+  for (const Vec2& point : cap) addVertex({point, half}, axis::forward);
   const std::uint32_t near = mesh_.vertices.size();
-  for (const Vec2 point : cap) addVertex({point, -half}, axis::back);
+  for (const Vec2& point : cap) addVertex({point, -half}, axis::back);
   for (const auto& [a, b, c] : rim.triangles()) {
     addTriangle(far + a, far + b, far + c);
     addTriangle(near + a, near + c, near + b);

@@ -61,7 +61,7 @@ Rows pipeRings(const std::vector<Vec3>& path, float radius, float endRadius, con
     const float size = blend(radius, endRadius, static_cast<float>(i) / static_cast<float>(path.size() - 1));
     const Vec3 bend = onwards == heading ? Vec3(0) : glm::normalize(onwards - heading);
     const float swell = 1 / std::max(glm::dot(tangent, onwards), sharpestMitre) - 1;
-    for (const Vec2 point : circle) {
+    for (const Vec2& point : circle) {
       const Vec3 spoke = (across * point.x + sideways * point.y) * size;
       rings[path.size() - 1 - i].push_back(path[i] + spoke + bend * (glm::dot(spoke, bend) * swell));
     }
@@ -91,7 +91,7 @@ MeshBuilder& MeshBuilder::cone(float bottomRadius, float topRadius, float height
   const Mark from = mark();
   const float half = height / 2;
   Rows rims(2);
-  for (const Vec2 direction : unitCircle(sides)) {
+  for (const Vec2& direction : unitCircle(sides)) {
     rims[0].push_back(turned({topRadius, half}, direction));
     rims[1].push_back(turned({bottomRadius, -half}, direction));
   }
@@ -104,7 +104,7 @@ MeshBuilder& MeshBuilder::cone(float bottomRadius, float topRadius, float height
 MeshBuilder& MeshBuilder::torus(float radius, float thickness, const Pose& pose, int sides) {
   constexpr int pipeSides = 6;
   std::vector<Vec2> profile;
-  for (const Vec2 direction : unitCircle(pipeSides)) profile.push_back(Vec2(radius, 0) - direction * thickness);
+  for (const Vec2& direction : unitCircle(pipeSides)) profile.push_back(Vec2(radius, 0) - direction * thickness);
   profile.push_back(profile.front());
   return lathe(profile, pose, sides);
 }
@@ -151,7 +151,7 @@ void MeshBuilder::addSmoothLathe(const std::vector<Vec2>& profile, const std::ve
   const bool ring = profile.front() == profile.back();
   const std::uint32_t sides = circle.size();
   const auto addRing = [&](Vec2 point, Vec2 normal) {
-    for (const Vec2 direction : circle) addVertex(turned(point, direction), turned(normal, direction));
+    for (const Vec2& direction : circle) addVertex(turned(point, direction), turned(normal, direction));
   };
   for (std::size_t i = 0; i < normals.size(); ++i) {
     const Vec2 before = i > 0 ? normals[i - 1] : (ring ? normals.back() : Vec2(0));

@@ -27,9 +27,9 @@ void Component::settle() {
 
 RoutineId Component::startRoutine(Routine routine) { return world().scheduler.start(*this, std::move(routine)); }
 
-void Component::stopRoutine(RoutineId routine) { world().scheduler.stop(*this, routine); }  // NOLINT(*-function-const)
+void Component::stopRoutine(RoutineId routine) { world().scheduler.stop(*this, routine); }
 
-void Component::stopAllRoutines() { world().scheduler.stopAll(*this); }  // NOLINT(*-function-const)
+void Component::stopAllRoutines() { world().scheduler.stopAll(*this); }
 
 void Component::invoke(std::string_view name, float seconds, std::function<void()> call) {
   world().scheduler.callLater(*this, name, seconds, std::move(call));

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/animation/Curve.h"
 #include "engine/scene/Object.h"
@@ -14,6 +15,20 @@ namespace trevant {
 class AnimationClip {
  public:
   enum class Wrap { once, loop };
+
+  struct Channel {
+    enum class Kind { position, rotation, scale, active, property };
+    Kind kind;
+    std::string target;
+    /// For the first three kinds; the others have `number`.
+    Curve3 vector;
+    Curve number;
+    std::function<void(Object&, float)> apply;
+  };
+  struct Event {
+    float time;
+    std::string message;
+  };
 
   AnimationClip(std::string name, float length, Wrap wrap = Wrap::once);
 
@@ -27,9 +42,19 @@ class AnimationClip {
   /// Sends the named message to the animated object when playback passes `time`.
   AnimationClip& event(float time, std::string message);
 
-  const std::string& name() const;
-  float length() const;
-  bool loops() const;
+  const std::string& name() const { return name_; }
+  float length() const { return length_; }
+  bool loops() const { return wrap_ == Wrap::loop; }
+  const std::vector<Channel>& channels() const { return channels_; }
+  /// In order of time.
+  const std::vector<Event>& events() const { return events_; }
+
+ private:
+  std::string name_;
+  float length_;
+  Wrap wrap_;
+  std::vector<Channel> channels_;
+  std::vector<Event> events_;
 };
 
 using ClipPtr = std::shared_ptr<const AnimationClip>;

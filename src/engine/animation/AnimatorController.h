@@ -31,6 +31,8 @@ struct AnimatorState {
   /// May be none: the state then writes nothing.
   ClipPtr clip;
   float speed = 1;
+  /// `Animator::play` enters the state at once, but the pose takes this long to follow.
+  float settleSeconds = 0;
 };
 
 /// A state machine over clips; the first state is the entry. With a `base` it is an override controller: the
@@ -41,6 +43,15 @@ struct AnimatorController {
   std::vector<Transition> transitions;
   std::shared_ptr<const AnimatorController> base;
   std::map<std::string, ClipPtr, std::less<>> overrides;
+
+  /// The controller that holds the states and transitions.
+  const AnimatorController& machine() const { return base ? base->machine() : *this; }
+  /// What plays in a state of the machine, overrides applied.
+  ClipPtr clipOf(const AnimatorState& state) const {
+    const auto replaced = state.clip ? overrides.find(state.clip->name()) : overrides.end();
+    if (replaced != overrides.end()) return replaced->second;
+    return base ? base->clipOf(state) : state.clip;
+  }
 };
 
 using ControllerPtr = std::shared_ptr<const AnimatorController>;

@@ -2,16 +2,16 @@
 
 #include <string_view>
 
-#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animated.h"
 
 namespace trevant {
 
 /// Plays clips by name, one at a time. A clip that has ended leaves its last pose and writes nothing more.
-class ClipPlayer final : public Component {
+/// Disabling the player stops it.
+class ClipPlayer final : public Animated {
  public:
   /// Plays the default clip whenever the player is enabled.
   bool playAutomatically = false;
-  bool unscaledTime = false;
 
   /// The first clip added is the default one.
   ClipPlayer& addClip(ClipPtr clip);
@@ -23,6 +23,20 @@ class ClipPlayer final : public Component {
   bool isPlaying(std::string_view name = {}) const;
   void setSpeed(std::string_view name, float speed);
   ClipPtr clip(std::string_view name) const;
+
+  void onEnable() override;
+  void onDisable() override { stop(); }
+
+ private:
+  struct Entry {
+    ClipPtr clip;
+    float speed = 1;
+  };
+
+  void advance(float seconds) override { runClips(seconds); }
+  std::optional<std::size_t> indexOf(std::string_view name) const;
+
+  std::vector<Entry> entries_;
 };
 
 }  // namespace trevant

@@ -7,7 +7,8 @@
 
 namespace trevant {
 
-/// How a value travels from a key to the next. `spline` flows through keys; `overshoot` passes and settles back.
+/// How a value travels from a key to the next. `spline` flows through keys without passing them, and rests at the
+/// ends unless both have one value, as in a loop; `overshoot` passes and settles back.
 enum class Ease { spline, linear, step, in, out, inOut, overshoot };
 
 template <class T>
@@ -31,6 +32,9 @@ class Track {
  private:
   std::vector<Keyframe<T>> keys_;
 };
+
+extern template class Track<float>;
+extern template class Track<Vec3>;
 
 using Curve = Track<float>;
 using Curve3 = Track<Vec3>;

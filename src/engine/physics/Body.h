@@ -9,6 +9,9 @@ namespace trevant {
 class Body final : public Component {
  public:
   Vec3 velocity{};
+
+  void onEnable() override;
+  void onDisable() override;
 };
 
 }  // namespace trevant

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/physics/Shape.h"
 #include "engine/scene/Object.h"
 
 namespace trevant {
@@ -12,16 +13,22 @@ class Collider2D : public Component {
   Vec2 offset{};
 
   Bounds bounds() const;
+  /// In the world, as a solid about the plane z 0.
+  virtual Shape shape() const = 0;
 };
 
 class CircleCollider2D final : public Collider2D {
  public:
   float radius = 0.5F;
+
+  Shape shape() const override;
 };
 
 class BoxCollider2D final : public Collider2D {
  public:
   Vec2 size{1};
+
+  Shape shape() const override;
 };
 
 struct RayHit2D {

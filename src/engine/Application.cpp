@@ -10,6 +10,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
 #include "engine/io/Prefs.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 
@@ -32,6 +33,7 @@ void Application::installEngine(const ApplicationOptions& options) {
   install<Prefs>(options.dataDir);
 
   install<Input>();
+  install<Physics>();
 
   install<Http>();
 }

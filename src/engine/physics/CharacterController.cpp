@@ -34,8 +34,9 @@ class Walk {
     const int strides = static_cast<int>(std::ceil(2 * glm::length(displacement) / capsule_.radius()));
     for (int taken = 0; taken < strides; ++taken) {
       const DVec3 before = capsule_.center;
-      capsule_.center += displacement / (1.0 * strides);
-      if (!pushOut(displacement) && beganFree) capsule_.center = before;
+      const DVec3 stride = displacement / (1.0 * strides);
+      capsule_.center += stride;
+      if (!pushOut(stride) && beganFree) capsule_.center = before;
       trail.push_back(capsule_.center);
     }
   }
@@ -61,11 +62,11 @@ class Walk {
   };
 
   /// False when the capsule is wedged.
-  bool pushOut(DVec3 heading) {
+  bool pushOut(DVec3 stride) {
     for (int push = 0; push < mostPushes; ++push) {
       const Overlap overlap = deepestOverlap();
       if (overlap.obstacle == nullptr) return true;
-      capsule_.center += wayOut(overlap, heading);
+      capsule_.center += wayOut(overlap, stride);
     }
     return deepestOverlap().obstacle == nullptr;
   }
@@ -80,10 +81,10 @@ class Walk {
   }
 
   /// Straight up from ground and steps, so that they cost no speed; straight back from walls, so that none is climbed.
-  DVec3 wayOut(const Overlap& overlap, DVec3 heading) const {
+  DVec3 wayOut(const Overlap& overlap, DVec3 stride) const {
     const DVec3 normal(overlap.contact.normal);
     const double depth = overlap.contact.distance;
-    if (normal.y >= steepestGround || isStep(overlap, heading)) return upwards * lift(normal, depth);
+    if (normal.y >= steepestGround || isStep(overlap, stride)) return upwards * lift(normal, depth);
     if (normal.y <= -steepestGround) return normal * depth;
     const DVec3 away = horizontal(normal);
     return away * (depth / glm::dot(away, away));
@@ -99,12 +100,13 @@ class Walk {
   }
 
   /// A low edge ahead, with ground on top of it.
-  bool isStep(const Overlap& overlap, DVec3 heading) const {
+  bool isStep(const Overlap& overlap, DVec3 stride) const {
     constexpr double inset = 0.02;
     const DVec3 normal(overlap.contact.normal);
-    if (normal.y <= 0 || glm::dot(horizontal(normal), heading) >= 0) return false;
+    if (normal.y <= 0 || glm::dot(horizontal(normal), stride) >= 0) return false;
     const DVec3 toPoint = -normal * (capsule_.radius() - overlap.contact.distance);
-    if (capsule_.radius() + toPoint.y > stepHeight_ + touchDepth) return false;
+    const double heightBeforeSinking = capsule_.radius() + toPoint.y + std::min(stride.y, 0.0);
+    if (heightBeforeSinking > stepHeight_ + touchDepth) return false;
     const DVec3 point = capsule_.center - upwards * double{capsule_.halfSpine()} + toPoint;
     const DVec3 aboveTop = point + (upwards * 4.0 - glm::normalize(horizontal(normal))) * inset;
     const auto top = tests_.cast(aboveTop, -upwards, stepHeight_, *overlap.obstacle);

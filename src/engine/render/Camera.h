@@ -43,6 +43,11 @@ class Camera final : public Component {
   Atmosphere atmosphere;
 
   float aspect() const;
+  /// The viewport in pixels of the display.
+  Rect pixelRect() const;
+  /// Half the height of what is seen that far in front of the camera.
+  float halfHeightAt(float distance) const;
+  Mat4 projection() const;
   /// Pixels in x and y; z is the distance in front of the camera.
   Vec3 worldToScreen(Vec3 world) const;
   Vec3 screenToWorld(Vec3 screen) const;

@@ -16,6 +16,7 @@ class Graphics final : public System {
  public:
   /// Throws `StartError` without a display or GL.
   explicit Graphics(const ApplicationOptions& options);
+  ~Graphics() override;
 
   void draw();
   /// Draws the frame and reads it back; empty without a video output.
@@ -24,6 +25,10 @@ class Graphics final : public System {
   DrawStats measure();
 
   void beginFrame() override;
+
+ private:
+  struct Output;
+  std::unique_ptr<Output> output_;
 };
 
 Graphics& graphics();

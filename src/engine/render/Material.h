@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +20,9 @@ class Material {
  public:
   static constexpr int opaqueQueue = 2000;
   static constexpr int transparentQueue = 3000;
+  /// The world is straight up to this far ahead of the camera, and "_distanceFactor" further on it has moved by
+  /// "_curveAxis".
+  static constexpr float bendStart = 10;
 
   std::string name;
   Shading shading = Shading::lit;
@@ -35,6 +40,22 @@ class Material {
   Vec4 getVector(std::string_view property) const;
   void setTexture(std::string_view property, TexturePtr texture);
   TexturePtr getTexture(std::string_view property) const;
+
+  // What drawing reads.
+  int queue() const;
+  const TexturePtr& mainTexture() const { return mainTexture_; }
+  std::optional<float> width() const { return width_; }
+  /// The shift in x and y for each squared unit of distance.
+  Vec2 bend() const { return bend_; }
+  /// The shift of what is that far ahead of the camera along z.
+  Vec2 bendAt(float ahead) const;
+
+ private:
+  std::map<std::string, Vec4, std::less<>> values_;
+  std::map<std::string, TexturePtr, std::less<>> textures_;
+  TexturePtr mainTexture_;
+  std::optional<float> width_;
+  Vec2 bend_{};
 };
 
 using MaterialPtr = std::shared_ptr<Material>;

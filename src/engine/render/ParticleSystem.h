@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/animation/Curve.h"
+#include "engine/core/Random.h"
 #include "engine/render/Renderer.h"
 
 namespace trevant {
@@ -43,10 +46,40 @@ class ParticleSystem final : public Renderer {
   void play();
   /// Those already flying live on.
   void stop();
+  /// Emitting, or some are still flying.
   bool isPlaying() const;
 
   Bounds bounds() const override;
   void submit(DrawList& list) override;
+  void onEnable() override;
+  void onDisable() override;
+  void lateUpdate() override;
+
+ private:
+  struct Particle {
+    DVec3 position;
+    Vec3 velocity;
+    Color color;
+    float lifetime;
+    float size;
+    float angle;
+    float spin;
+    float age = 0;
+  };
+
+  void fly(float seconds);
+  void emit(float seconds);
+  /// In the object's space.
+  Particle newParticle();
+  /// From the placement's origin, along the world's axes.
+  Vec3 offsetOf(const Particle& particle, const Placement& placement) const;
+
+  std::vector<Particle> particles_;
+  Random random_;
+  std::optional<DVec3> lastOrigin_;
+  float elapsed_ = 0;
+  float due_ = 0;
+  bool emitting_ = false;
 };
 
 }  // namespace trevant

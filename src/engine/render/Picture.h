@@ -23,6 +23,9 @@ struct Picture {
 
 /// PNG or JPEG; none when it is cut short, no picture, or larger than `maxSide` (checked before decoding).
 std::optional<Picture> decodePicture(std::string_view bytes, int maxSide = 4096);
+/// Its width and height, or else those of its view box.
+std::optional<Vec2> svgSize(std::string_view svg);
+/// Stretched over exactly `size` pixels.
 std::optional<Picture> rasterizeSvg(std::string_view svg, IVec2 size);
 std::string encodePng(const Picture& picture);
 

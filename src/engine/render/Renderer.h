@@ -25,6 +25,9 @@ class Renderer : public Component {
   /// In the world.
   virtual Bounds bounds() const = 0;
   virtual void submit(DrawList& list) = 0;
+
+ private:
+  MaterialPtr ownCopy_;
 };
 
 /// Renderers with the same mesh and material are drawn together, as instances.

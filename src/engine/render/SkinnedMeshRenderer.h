@@ -17,6 +17,11 @@ class SkinnedMeshRenderer final : public Renderer {
 
   Bounds bounds() const override;
   void submit(DrawList& list) override;
+
+ private:
+  std::vector<Handle<Object>> bones_;
+  /// From the mesh's space into each bone's.
+  std::vector<Mat4> intoBone_;
 };
 
 }  // namespace trevant

@@ -11,6 +11,9 @@ namespace trevant {
 /// Flat art with a size of its own. Vector art is drawn only when first shown, at the density it is shown at.
 class Sprite {
  public:
+  Sprite(std::string name, std::string svg, Vec4 border);
+  Sprite(std::string name, Picture picture, Vec4 border);
+
   const std::string& name() const;
   /// In canvas units: an SVG's width and height.
   Vec2 size() const;
@@ -18,6 +21,16 @@ class Sprite {
   Vec4 border() const;
   /// The art with at least `density` pixels for each unit of `size`, as far as its source has them.
   TexturePtr texture(float density) const;
+  /// Vector art drawn afresh at exactly that density; other art as it is.
+  Picture picture(float density) const;
+
+ private:
+  std::string name_;
+  std::string svg_;
+  Vec2 size_{};
+  Vec4 border_{};
+  mutable TexturePtr sharpest_;
+  mutable float density_ = 0;
 };
 
 using SpritePtr = std::shared_ptr<const Sprite>;

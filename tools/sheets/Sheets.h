@@ -1,0 +1,24 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "sheets/Studio.h"
+
+namespace trevant::sheets {
+
+/// One picture of the game's art, made of equal cells.
+struct Sheet {
+  std::string_view name;
+  IVec2 cellSize;
+  int columns;
+  void (*take)(Studio&);
+};
+
+void packagedTemplates(Studio& studio);
+
+inline const std::array all{
+    Sheet{"templates", {200, 200}, 10, packagedTemplates},
+};
+
+}  // namespace trevant::sheets

@@ -11,6 +11,7 @@
 #include "engine/io/Http.h"
 #include "engine/io/Prefs.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 
@@ -32,6 +33,7 @@ Application::Application(const ApplicationOptions& options) : slots_(std::make_u
 void Application::installEngine(const ApplicationOptions& options) {
   install<Prefs>(options.dataDir);
 
+  install<Graphics>(options);
   install<Input>();
   install<Physics>();
 
@@ -71,7 +73,7 @@ void Application::eachSystem(void (System::*turn)()) {
   for (System* system : systems_) guarded(typeid(*system), [&] { (system->*turn)(); });
 }
 
-void Application::draw() {}
+void Application::draw() { graphics().draw(); }
 
 void Application::run() {
   using Clock = std::chrono::steady_clock;

@@ -29,7 +29,7 @@ TEST(PictureTest, AJpegIsReadUnlessItIsCutShortOrTooLarge) {
 
 TEST(PictureTest, VectorArtIsStretchedOverExactlyThePixelsAskedFor) {
   for (const std::string root : {R"(width="10" height="20")", R"(stroke-width="3" viewBox="0 0 10 20")"}) {
-    const std::string svg = "<svg " + root + R"svg(><linearGradient id="g" x2="0" y2="1"><stop offset="0"
+    const std::string svg = "<svg " + root + R"svg(><linearGradient id="g" x2="0%" y2="100%"><stop offset="0"
         stop-color="#000"/><stop offset="1" stop-color="#fff"/></linearGradient>
         <rect x="5" width="5" height="20" fill="url(#g)" /></svg>)svg";
     EXPECT_EQ(svgSize(svg), Vec2(10, 20));

@@ -17,4 +17,16 @@ MaterialPtr world() { return fogged("World", Shading::lit, Blending::opaque); }
 MaterialPtr worldSprite() { return fogged("WorldSprite", Shading::unlit, Blending::alpha); }
 MaterialPtr worldGlow() { return fogged("WorldGlow", Shading::unlit, Blending::additive); }
 
+MaterialPtr water() {
+  return sharedMaterial("Water", [](Material& material) {
+    material.shading = Shading::unlit;
+    material.fog = true;
+    // The pattern is mostly mid-grey, so that its crests can be brighter than the water.
+    material.color = {1.6F, 1.28F, 1.16F, 1};
+    material.setTexture("_MainTex", loadTexture("world/ripples.svg", true));
+  });
+}
+
+std::vector<MaterialPtr> bending() { return {world(), worldSprite(), worldGlow(), water()}; }
+
 }  // namespace trevant::materials

@@ -13,5 +13,10 @@ MaterialPtr world();
 MaterialPtr worldSprite();
 /// Unlit and additive, for glows in the world.
 MaterialPtr worldGlow();
+/// Vertex colours under a pattern of ripples, which streets with water scroll.
+MaterialPtr water();
+
+/// All materials of the world, which the scene "Game" registers for the bend.
+std::vector<MaterialPtr> bending();
 
 }  // namespace trevant::materials

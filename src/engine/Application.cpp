@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/animation/Animated.h"
 #include "engine/core/Display.h"
 #include "engine/core/Random.h"
 #include "engine/core/SlotTable.h"
@@ -35,6 +36,7 @@ void Application::installEngine(const ApplicationOptions& options) {
 
   install<Graphics>(options);
   install<Input>();
+  install<Animations>();
   install<Physics>();
 
   install<Http>();

@@ -39,6 +39,10 @@ struct TextStyle {
   /// The outline's width as a fraction of `size`.
   float outline = 0;
   Color outlineColor{0, 0, 0, 1};
+  /// How far the outline also drops below the letters, as a fraction of `size`.
+  float shadow = 0;
+
+  friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 
 }  // namespace trevant

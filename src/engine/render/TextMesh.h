@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/render/Font.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextGeometry.h"
 
 namespace trevant {
 
@@ -20,6 +20,11 @@ class TextMesh final : public Renderer {
 
   Bounds bounds() const override;
   void submit(DrawList& list) override;
+
+ private:
+  float unitsPerPoint() const;
+
+  mutable TextGeometry geometry_;
 };
 
 }  // namespace trevant

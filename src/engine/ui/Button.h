@@ -29,8 +29,28 @@ class Button : public Component, public PointerHandler {
   bool interactable() const;
   void setInteractable(bool interactable);
 
+  void onEnable() override;
+  void update() override;
+  void onPointerEnter(const PointerEvent& event) override;
+  void onPointerDown(const PointerEvent& event) override;
+  void onPointerUp(const PointerEvent& event) override;
+  void onPointerClick(const PointerEvent& event) override;
+  void onPointerExit(const PointerEvent& event) override;
+
  protected:
   virtual void showState(State state, bool instant);
+  /// The colour of a state, multiplier included.
+  Color tintOf(State state) const;
+
+ private:
+  State state() const;
+
+  bool interactable_ = true;
+  bool down_ = false;
+  bool inside_ = false;
+  /// 0 at rest, 1 fully squashed; it springs a little past both.
+  float squash_ = 0;
+  float squashSpeed_ = 0;
 };
 
 }  // namespace trevant

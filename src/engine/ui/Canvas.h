@@ -19,7 +19,28 @@ class Canvas final : public Overlay {
   /// Holds game time and hides all input from the game while it is up.
   bool holdsGame = false;
 
+  /// The outermost canvas around this one, which may be this one.
+  const Canvas& outermost() const;
+  /// The display in canvas units, and the pixels that one of them covers.
+  Vec2 size() const;
+  float pixelsPerUnit() const;
+  /// Where a point of the world that lies on this canvas is on the display.
+  Vec2 toPixels(Vec3 world) const;
+  /// Fits an outermost canvas to the display and places all rectangles under it.
+  void layOut();
+
+  void awake() override { fitToView(); }
+  void onEnable() override;
+  void onDisable() override;
   void paint(Painter& painter) override;
+
+ private:
+  friend class UiSystem;
+
+  void fitToView();
+  void holdGame(bool held);
+
+  bool holding_ = false;
 };
 
 /// The back key was released in this frame, and `asker` is on or under the screen that was on top at that

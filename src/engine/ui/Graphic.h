@@ -2,12 +2,14 @@
 
 #include <string>
 
-#include "engine/render/Font.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextGeometry.h"
 #include "engine/scene/Object.h"
 
 namespace trevant {
+
+class Brush;
 
 /// Something drawn in the rectangle of its object.
 class Graphic : public Component {
@@ -20,6 +22,17 @@ class Graphic : public Component {
 
   /// Fades a tint that multiplies `color`, in real time.
   void crossFadeTint(Color target, float seconds);
+  Color tint() const;
+  /// `color` with the tint and the material applied.
+  Color shownColor() const;
+
+  virtual void paint(Brush& brush) const = 0;
+
+ private:
+  Color tintFrom_{1};
+  Color tintTo_{1};
+  double fadeStart_ = 0;
+  float fadeSeconds_ = 0;
 };
 
 /// A sprite, nine-sliced when it has a border; plain colour without one.
@@ -33,6 +46,8 @@ class Image final : public Graphic {
   bool preserveAspect = false;
   Fill fill = Fill::horizontal;
   float fillAmount = 1;
+
+  void paint(Brush& brush) const override;
 };
 
 class Text final : public Graphic {
@@ -49,6 +64,15 @@ class Text final : public Graphic {
 
   /// Whether the text, as laid out now, stays inside its rectangle.
   bool fits() const;
+  /// The size that it is drawn at.
+  int shownSize() const;
+
+  void paint(Brush& brush) const override;
+
+ private:
+  TextGeometry& geometry(const Rect& box) const;
+
+  mutable TextGeometry geometry_;
 };
 
 }  // namespace trevant

@@ -13,6 +13,8 @@ struct Anchoring {
   Vec2 position{};
   /// Added to the size between the anchors.
   Vec2 sizeDelta{100};
+
+  friend bool operator==(const Anchoring&, const Anchoring&) = default;
 };
 
 /// Gives an object a rectangle and keeps its local x and y at the pivot. Moving the object by any other means
@@ -31,6 +33,27 @@ class RectTransform final : public Component {
   Rect rect() const;
   /// The box around it in pixels of the display.
   Rect screenRect() const;
+  /// A movement on the display in this object's own units.
+  Vec2 fromPixels(Vec2 pixels) const;
+
+  /// Places every active rectangle on and under `object`.
+  static void layOutTree(Object& object);
+  /// `rect`, for a caller that already knows the parent's.
+  Rect rectWithin(const Rect& parent) const;
+
+  void onEnable() override;
+  void onDisable() override;
+
+ private:
+  static void layOutChildren(Object& object, const Rect& rect);
+  Rect parentRect() const;
+  Vec2 anchorPoint(const Rect& parent) const;
+  /// How far the object was moved since it was last placed.
+  Vec2 drift() const;
+  void place(const Rect& parent);
+
+  Anchoring anchoring_;
+  Vec2 placedAt_{};
 };
 
 }  // namespace trevant

@@ -15,6 +15,8 @@ class StackLayout final : public Component {
   bool horizontal = false;
   float spacing = 0;
   float padding = 0;
+
+  void arrange();
 };
 
 /// Drags `content` within this object's rectangle, with inertia and soft ends.
@@ -22,6 +24,20 @@ class ScrollList final : public Component, public DragHandler {
  public:
   Handle<RectTransform> content;
   bool horizontal = false;
+
+  void update() override;
+  void onBeginDrag(const PointerEvent& event) override;
+  void onDrag(const PointerEvent& event) override;
+  void onEndDrag(const PointerEvent& event) override;
+
+ private:
+  /// How far the content must move to be within its ends.
+  float overshoot() const;
+  void move(float by);
+
+  float speed_ = 0;
+  float dragged_ = 0;
+  bool dragging_ = false;
 };
 
 /// A row of pages that glides under a finger and snaps one page to the middle, in real time.
@@ -35,8 +51,25 @@ class Carousel final : public Component, public DragHandler {
 
   void addPage(Object& page);
   void goToPage(int index);
-  int page() const;
+  /// `goToPage` without the glide.
+  void jumpToPage(int index);
+  int page() const { return page_; }
   int pageCount() const;
+
+  void update() override;
+  void onBeginDrag(const PointerEvent& event) override;
+  void onDrag(const PointerEvent& event) override;
+  void onEndDrag(const PointerEvent& event) override;
+
+ private:
+  void placePages();
+
+  int page_ = 0;
+  /// In pages.
+  float scroll_ = 0;
+  float speed_ = 0;
+  float dragged_ = 0;
+  bool dragging_ = false;
 };
 
 }  // namespace trevant

@@ -7,7 +7,7 @@
 namespace trevant {
 
 /// A horizontal bar whose `fill` covers the share of its parent that the value has of its range.
-class Slider final : public Component {
+class Slider final : public Component, public PointerHandler, public DragHandler {
  public:
   float minValue = 0;
   float maxValue = 1;
@@ -16,8 +16,17 @@ class Slider final : public Component {
   Handle<RectTransform> knob;
   Signal<float> onValueChanged;
 
-  float value() const;
+  float value() const { return value_; }
   void setValue(float value);
+
+  void onEnable() override { showValue(); }
+  void onPointerDown(const PointerEvent& event) override { onDrag(event); }
+  void onDrag(const PointerEvent& event) override;
+
+ private:
+  void showValue();
+
+  float value_ = 0;
 };
 
 }  // namespace trevant

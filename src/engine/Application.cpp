@@ -15,6 +15,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiSystem.h"
 
 namespace trevant {
 
@@ -36,6 +37,7 @@ void Application::installEngine(const ApplicationOptions& options) {
 
   install<Graphics>(options);
   install<Input>();
+  install<UiSystem>();
   install<Animations>();
   install<Physics>();
 

@@ -16,8 +16,10 @@ struct Sheet {
 };
 
 void packagedTemplates(Studio& studio);
+void screenKit(Studio& studio);
 
 inline const std::array all{
+    Sheet{"kit", {540, 960}, 2, screenKit},
     Sheet{"templates", {200, 200}, 10, packagedTemplates},
 };
 

@@ -18,6 +18,8 @@ struct Atmosphere {
   float fogStart = 60;
   float fogEnd = 115;
   float clouds = 1;
+  /// Without it the materials' bend is ignored, as on the stage of a screen.
+  bool bends = true;
 };
 
 /// Cameras and canvases are drawn in one order: by `depth` and `sortingOrder`, then by age.

@@ -58,7 +58,7 @@ bool DrawList::sees(const Bounds& local, const Placement& placement, const Mater
   const Bounds flat{middle - reach, middle + reach};
   if (material.fog && groundDistance(flat) > camera_.atmosphere.fogEnd) return false;
 
-  const Bounds box = bent(flat, material);
+  const Bounds box = camera_.atmosphere.bends ? bent(flat, material) : flat;
   const Vec4 center(box.center(), 1);
   const Vec3 extents = box.extents();
   return std::ranges::all_of(planes_, [&](const Vec4& plane) {
@@ -130,8 +130,8 @@ bool DrawList::drawnBefore(const Item& a, const Item& b) {
   const auto key = [](const Item& item) {
     const Blending blending = item.material->blending;
     return std::tuple(item.queue, blending == Blending::opaque ? 0 : item.order, blending,
-                      blending == Blending::alpha ? -item.depth : 0, item.material, item.texture.get(),
-                      item.mesh.get(), item.mirrored);
+                      blending == Blending::alpha ? -item.depth : 0, item.material, item.texture.get(), item.mesh.get(),
+                      item.mirrored);
   };
   return key(a) < key(b);
 }

@@ -46,11 +46,11 @@ Object& buildStage(Object& rig, const Stage& stage) {
   camera.cullingMask = maskOf(layers::Stage);
   camera.nearPlane = cameraDistance / 2;
   camera.farPlane = cameraDistance * 2;
-  camera.bends = false;
   camera.atmosphere = {.sunDirection = {-0.35F, 0.55F, -0.75F},
                        .shadeColor = rgb(0xAEB4E0),
                        .fogStart = camera.farPlane * 2,
-                       .fogEnd = camera.farPlane * 3};
+                       .fogEnd = camera.farPlane * 3,
+                       .bends = false};
   eye.add<StageFraming>(stage);
   return rig.child("Pivot");
 }

@@ -57,10 +57,10 @@ void describePass(Program& program, const Pass& pass) {
   program.set("clouds", air.clouds);
 }
 
-void describeMaterial(Program& program, const Material& material) {
+void describeMaterial(Program& program, const Material& material, const Atmosphere& air) {
   program.set("materialColor", material.color);
   program.set("textureOffset", glm::fract(material.textureOffset));
-  program.set("bend", Vec3(material.bend(), Material::bendStart));
+  program.set("bend", Vec3(air.bends ? material.bend() : Vec2(0), Material::bendStart));
   program.set("lit", material.shading == Shading::lit ? 1.0F : 0.0F);
   program.set("fogged", material.fog ? 1.0F : 0.0F);
   program.set("opaque", material.blending == Blending::opaque ? 1.0F : 0.0F);
@@ -123,7 +123,7 @@ Program& FrameDrawer::programFor(const Pass& pass, const Batch& batch) {
 void FrameDrawer::drawBatch(const Frame& frame, const Pass& pass, const Batch& batch) {
   const Material& material = *batch.material;
   Program& program = programFor(pass, batch);
-  describeMaterial(program, material);
+  describeMaterial(program, material, pass.atmosphere);
   if (batch.boneCount > 0) program.set("bones", frame.bones[batch.firstBone].data(), batch.boneCount * 3);
   if (batch.texture) uploads_.bindTexture(batch.texture);
 

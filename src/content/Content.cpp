@@ -1,7 +1,9 @@
 #include "content/Content.h"
 
+#include "content/props/Props.h"
+
 namespace trevant {
 
-void registerContent() {}
+void registerContent() { props::registerProps(); }
 
 }  // namespace trevant

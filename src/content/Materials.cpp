@@ -3,8 +3,9 @@
 namespace trevant::materials {
 namespace {
 
-MaterialPtr fogged(std::string_view name, Shading shading, Blending blending) {
+MaterialPtr fogged(std::string_view name, Shading shading, Blending blending, std::string_view picture = {}) {
   return sharedMaterial(name, [=](Material& material) {
+    if (!picture.empty()) material.setTexture("_MainTex", loadTexture(picture));
     material.shading = shading;
     material.blending = blending;
     material.fog = true;
@@ -16,6 +17,8 @@ MaterialPtr fogged(std::string_view name, Shading shading, Blending blending) {
 MaterialPtr world() { return fogged("World", Shading::lit, Blending::opaque); }
 MaterialPtr worldSprite() { return fogged("WorldSprite", Shading::unlit, Blending::alpha); }
 MaterialPtr worldGlow() { return fogged("WorldGlow", Shading::unlit, Blending::additive); }
+MaterialPtr worldSpark() { return fogged("WorldSpark", Shading::unlit, Blending::additive, "effects/sparkle.svg"); }
+MaterialPtr worldDrop() { return fogged("WorldDrop", Shading::unlit, Blending::alpha, "effects/drop.svg"); }
 
 MaterialPtr water() {
   return sharedMaterial("Water", [](Material& material) {
@@ -27,6 +30,6 @@ MaterialPtr water() {
   });
 }
 
-std::vector<MaterialPtr> bending() { return {world(), worldSprite(), worldGlow(), water()}; }
+std::vector<MaterialPtr> bending() { return {world(), worldSprite(), worldGlow(), worldSpark(), worldDrop(), water()}; }
 
 }  // namespace trevant::materials

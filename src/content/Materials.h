@@ -13,6 +13,9 @@ MaterialPtr world();
 MaterialPtr worldSprite();
 /// Unlit and additive, for glows in the world.
 MaterialPtr worldGlow();
+/// Particles: twinkling stars, and drops of water.
+MaterialPtr worldSpark();
+MaterialPtr worldDrop();
 /// Vertex colours under a pattern of ripples, which streets with water scroll.
 MaterialPtr water();
 

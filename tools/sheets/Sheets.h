@@ -16,9 +16,13 @@ struct Sheet {
 };
 
 void packagedTemplates(Studio& studio);
+void boards(Studio& studio);
+void props(Studio& studio);
 void screenKit(Studio& studio);
 
 inline const std::array all{
+    Sheet{"boards", {240, 240}, 8, boards},
+    Sheet{"props", {260, 260}, 7, props},
     Sheet{"kit", {540, 960}, 2, screenKit},
     Sheet{"templates", {200, 200}, 10, packagedTemplates},
 };

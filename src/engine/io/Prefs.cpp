@@ -97,6 +97,11 @@ class Prefs::Store {
     if (values_.erase(std::string(key)) > 0) changed_.emplace(key);
   }
 
+  void clear() {
+    for (const auto& entry : values_) changed_.insert(entry.first);
+    values_.clear();
+  }
+
   bool commit() {
     if (changed_.empty()) return true;
     try {
@@ -198,6 +203,7 @@ void Prefs::setFloat(std::string_view key, float value) { store_->set(key, value
 void Prefs::setString(std::string_view key, std::string_view value) { store_->set(key, std::string(value)); }
 bool Prefs::has(std::string_view key) const { return store_->has(key); }
 void Prefs::erase(std::string_view key) { store_->erase(key); }
+void Prefs::clear() { store_->clear(); }
 bool Prefs::flush() { return store_->commit(); }
 void Prefs::endFrame() { store_->endFrame(); }
 

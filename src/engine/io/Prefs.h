@@ -25,6 +25,7 @@ class Prefs final : public System {
   void setString(std::string_view key, std::string_view value);
   bool has(std::string_view key) const;
   void erase(std::string_view key);
+  void clear();
   /// False when the write failed: that is reported, the last good save stays, and the changes stay pending.
   bool flush();
 

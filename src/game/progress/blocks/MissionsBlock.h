@@ -19,7 +19,8 @@ struct MissionsBlock {
   std::vector<Mission> missions;
   std::vector<MissionReward> steps;
 
-  /// None when the block is cut short, a count or length is impossible, a text is refused or there is no step.
+  /// None when the block is cut short, a count or length is impossible, a text is refused, or the
+  /// track has no step of its last level to go on from.
   static std::optional<MissionsBlock> read(std::string_view bytes);
   std::string write() const;
   friend bool operator==(const MissionsBlock&, const MissionsBlock&) = default;

@@ -48,6 +48,9 @@ class MyStore final : public PnLib::Store::Store {
   ProductCharacterSkin* FindProductCharacterSkin(eCharacterType pType, eSkinType pSkinType) const;
   ProductBoard* FindProductBoard(eBoardType pType) const;
   ProductPowerUpUpgrade* FindProductPowerUpUpgrade(ePowerUpType pType) const;
+  /// The character, and the skin unless that is `skin0`.
+  bool owns(eCharacterType character, eSkinType skin = eSkinType::skin0) const;
+  bool owns(eBoardType board) const;
 
   // Each purchase calls its callback exactly once.
   void BuyProduct(std::string_view pId, float pPrice, const Callback& callback);
@@ -83,7 +86,8 @@ class MyStore final : public PnLib::Store::Store {
 
  private:
   void loadProducts();
-  void load(const std::shared_ptr<Product>& product);
+  template <class T>
+  void load(const List<T>& list);
   void own(Product* product);
 
   bool _productsLoaded = false;

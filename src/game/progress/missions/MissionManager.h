@@ -28,6 +28,8 @@ class MissionManager final : public Component {
 
   void awake() override;
   void start() override;
+  /// Saves, as the catalogue does: a mission whose pay was kept must not come back after a quit in mid-run.
+  void onDestroy() override;
 
   /// Counts towards the active mission of that type; nothing during the tutorial.
   void progressMission(eMissionType pType, int pProgress = 1);
@@ -89,6 +91,7 @@ class MissionManager final : public Component {
   int _maxTier = 0;
   int _maxRewardLevel = 0;
   float _acumulatedScore = 0;
+  bool loaded_ = false;
 };
 
 }  // namespace trevant

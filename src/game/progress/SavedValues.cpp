@@ -1,0 +1,21 @@
+#include "game/progress/SavedValues.h"
+
+#include "engine/core/Log.h"
+#include "engine/io/Prefs.h"
+
+namespace trevant {
+
+void dropDamaged(std::string_view key) {
+  logWarning("The saved value \"{}\" is damaged; its default is used", key);
+  prefs().erase(key);
+}
+
+int savedInt(std::string_view key, int fallback, int least, int most) {
+  if (!prefs().has(key)) return fallback;
+  const int value = prefs().getInt(key, least - 1);
+  if (value >= least && value <= most) return value;
+  dropDamaged(key);
+  return fallback;
+}
+
+}  // namespace trevant

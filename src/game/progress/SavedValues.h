@@ -1,0 +1,19 @@
+#pragma once
+
+#include <limits>
+#include <string_view>
+
+namespace trevant {
+
+/// Logs a saved entry as damaged and drops it, so that it reads as its default from then on.
+void dropDamaged(std::string_view key);
+
+/// A saved integer. Anything but an integer from `least` to `most` is dropped as damaged.
+int savedInt(std::string_view key, int fallback = 0, int least = 0, int most = std::numeric_limits<int>::max());
+
+template <class Enum>
+Enum savedEnum(std::string_view key, Enum last) {
+  return static_cast<Enum>(savedInt(key, 0, 0, static_cast<int>(last)));
+}
+
+}  // namespace trevant

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/animation/Animated.h"
+#include "engine/audio/Mixer.h"
 #include "engine/core/Display.h"
 #include "engine/core/Random.h"
 #include "engine/core/SlotTable.h"
@@ -42,6 +43,7 @@ void Application::installEngine(const ApplicationOptions& options) {
   install<Physics>();
 
   install<Http>();
+  install<Mixer>(options.audio);
 }
 
 Application::~Application() {

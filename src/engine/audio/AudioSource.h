@@ -20,6 +20,8 @@ class AudioSource final : public Component {
   void stop();
   /// Follows the frames' real time, so that it answers alike with and without a sound device.
   bool isPlaying() const;
+
+  void onDisable() override { stop(); }
 };
 
 }  // namespace trevant

@@ -1,17 +1,18 @@
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace trevant {
 
 struct XmlElement {
   std::string name;
-  std::map<std::string, std::string, std::less<>> attributes;
-  /// The character data directly inside it.
+  /// Names and values in document order.
+  std::vector<std::pair<std::string, std::string>> attributes;
+  /// All character data inside it, that of its descendants included.
   std::string text;
   std::vector<XmlElement> children;
 };

@@ -6,7 +6,7 @@
 namespace trevant {
 
 /// The screen to go back to.
-enum class eScene { none, gameover, store };
+enum class eScene { none, gameover, store, mainmenu, pause };
 
 /// The player's answer to the rate prompt.
 enum class ePlayerLikeState { noshowed, like, nolike, rated, norated };

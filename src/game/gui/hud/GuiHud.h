@@ -25,13 +25,13 @@ class GuiHud final : public Component {
 
   Handle<Object> btn_pause;
   std::array<Handle<Object>, slotCount> PWPPositions;
-  Indicator _PWPMagnet;
-  Indicator _PWPMultiplier;
-  Indicator _PWPBoard;
-  Indicator _PWPShoes;
-  SpritePtr _SpriteCocardaGreen;
-  SpritePtr _SpriteCocardaOrange;
-  SpritePtr _SpriteCocardaRed;
+  Indicator PWPMagnet;
+  Indicator PWPMultiplier;
+  Indicator PWPBoard;
+  Indicator PWPShoes;
+  SpritePtr SpriteCocardaGreen;
+  SpritePtr SpriteCocardaOrange;
+  SpritePtr SpriteCocardaRed;
   std::vector<Handle<Image>> sprToFade;
   std::vector<Handle<Text>> txtToFade;
   bool OnTutorial = false;

@@ -1,9 +1,14 @@
 #include "content/Content.h"
 
+#include "content/SoundPlayers.h"
 #include "content/props/Props.h"
+#include "engine/scene/Resources.h"
 
 namespace trevant {
 
-void registerContent() { props::registerProps(); }
+void registerContent() {
+  props::registerProps();
+  resources().add("SoundManager", sounds::soundManager());
+}
 
 }  // namespace trevant

@@ -1,0 +1,152 @@
+#include <cmath>
+
+#include "content/streets/scenery/Districts.h"
+#include "content/streets/scenery/kit/Furniture.h"
+#include "content/streets/scenery/kit/Nature.h"
+#include "content/streets/scenery/kit/Palette.h"
+#include "content/streets/scenery/kit/Road.h"
+
+namespace trevant::streets::scenery {
+namespace {
+
+using namespace palette;
+
+constexpr Color steel = rgb(0xEE5240);
+constexpr Color darkSteel = rgb(0xBF3838);
+constexpr float deckEdge = 6.6F;
+constexpr float waterLevel = -3.6F;
+constexpr float towerHeight = 25;
+constexpr float shoreLength = 20;
+/// Each street has a tower in its middle, and the cables are lowest where two streets meet.
+constexpr float halfSpan = streetLength / 2;
+
+float cableHeight(float fromTower) {
+  const float toEnd = 1 - std::abs(fromTower) / halfSpan;
+  return 1.6F + (towerHeight - 2) * toEnd * toEnd;
+}
+
+Model tower() {
+  MeshBuilder mesh;
+  mesh.mirrored([&] {
+    mesh.paint(shaded(stone, 0.75F), stone).bevelBox({3.2F, 5.5F, 5}, 0.4F, {.at = {deckEdge + 0.5F, -1.6F, 0}});
+    for (int stage = 0; stage < 3; ++stage) {
+      const float width = 1.9F - 0.25F * stage;
+      const Vec3 foot{deckEdge, towerHeight / 3 * stage, 0};
+      block(mesh.paint(darkSteel, steel), {width, towerHeight / 3, width + 0.6F}, foot);
+      panel(mesh.paint(shaded(darkSteel, 0.85F)), {0.3F * width, 6}, foot + Vec3(0, 4.4F, -width / 2 - 0.35F));
+      block(mesh.paint(shaded(steel, 1.1F)), {width + 0.3F, 0.4F, width + 0.9F}, foot + axis::up * (towerHeight / 3 - 0.3F));
+    }
+    hipRoof(mesh.paint(steel), {1.4F, 2}, {}, 1.8F, {deckEdge, towerHeight, 0});
+    mesh.extrude({{6, 11.4F}, {6, 9.4F}, {5.4F, 10.7F}, {4, 11.4F}}, 1);
+  });
+  for (const float y : {11.4F, 22.0F}) {
+    block(mesh.paint(darkSteel, steel), {2 * deckEdge - 1, 1.7F, 1.1F}, {0, y, 0});
+    spaced(7, 1.55F, [&](float x) { panel(mesh.paint(shaded(darkSteel, 0.8F)), {0.9F, 0.9F}, {x, y + 0.85F, -0.6F}); });
+  }
+  return modelOf(mesh, 21);
+}
+
+Model cables() {
+  MeshBuilder mesh;
+  mesh.mirrored([&] {
+    std::vector<Vec3> path;
+    for (float z = -halfSpan; z <= halfSpan; z += sliceLength) {
+      path.emplace_back(deckEdge, cableHeight(z), z);
+      if (z != 0 && z < halfSpan) mesh.paint(cream).tube({{deckEdge, 0, z}, path.back()}, 0.06F, 3);
+    }
+    mesh.paint(steel).tube(path, 0.26F, 5);
+  });
+  return modelOf(mesh, noShadow);
+}
+
+/// With the girder beneath it.
+Model railing() {
+  MeshBuilder mesh;
+  block(mesh.paint(steel), {4, 0.16F, 0.2F}, {0, 1.1F, 0});
+  block(mesh.paint(darkSteel), {4, 1.4F, 0.4F}, {0, -1.2F, 0});
+  spaced(3, 4.0F / 3, [&](float x) { block(mesh.paint(darkSteel, steel), {0.14F, 1, 0.14F}, {x, 0.1F, 0}); });
+  return modelOf(mesh, 1);
+}
+
+Model freighter() {
+  MeshBuilder mesh;
+  const std::vector<Vec2> deck{{-9, -2.4F}, {6, -2.4F}, {10, 0}, {6, 2.4F}, {-9, 2.4F}};
+  mesh.paint(rgb(0x27477E), rgb(0x3D6BB8)).extrude(deck, 2.6F, {.at = {0, 1, 0}, .turn = {90, 0, 0}});
+  block(mesh.paint(white), {3.2F, 4, 4}, {-6.8F, 2.3F, 0});
+  block(mesh.paint(deepGlass), {3.3F, 0.7F, 4.1F}, {-6.8F, 5, 0});
+  post(mesh.paint(coral), 0.7F, 1.8F, {-7.2F, 6.3F, 0}, 8);
+  for (int crate = 0; crate < 10; ++crate) {
+    block(mesh.paint(festive[crate * 5 % 7 % 6]), {3.2F, 1.5F, 1.9F},
+          {-3.2F + 3.4F * (crate / 2 % 3), 2.3F + 1.55F * (crate / 6), crate % 2 * 2.0F - 1});
+  }
+  return modelOf(mesh, noShadow);
+}
+
+Model buoy() {
+  MeshBuilder mesh;
+  mesh.paint(white).lathe({{1.3F, 0.05F}, {0, 0.08F}}, {}, 8);
+  mesh.paint(teal).lathe({{0.8F, 0}, {0.7F, 0.5F}, {0.3F, 0.6F}, {0.12F, 2}}, {.turn = {6, 0, 0}}, 6);
+  mesh.paint(lamplight).glow(1).sphere(0.26F, {.at = {0, 2.1F, 0.2F}}, 5);
+  return modelOf(mesh, noShadow);
+}
+
+void addLand(Layout& layout, Span z) {
+  layout.within(z, [&] {
+    layout.spreadLand(deckEdge, lawn);
+    layout.within({z.from + 3, z.to - 3}, [&] {
+      layout.strew({greenTree(), autumnTree(), bush()}, {.x = {9, 30}, .spacing = 7});
+      layout.strew({copse()}, {.x = {32, 66}, .spacing = 11});
+    });
+  });
+}
+
+void addFarShore(Layout& layout, float z) {
+  addLand(layout, {z, streetLength});
+  addBank(layout, {-worldEdge, worldEdge}, z, pitDepth, {stone, shaded(stone, 0.9F), shaded(stone, 0.75F)});
+  layout.within({z - 2, z}, [&] {
+    layout.strew({boulders()}, {.x = {9, 60}, .spacing = 4, .scale = {1.2F, 2.2F}, .y = waterLevel});
+  });
+}
+
+void addShipping(Layout& layout, Span water) {
+  static const Model ship = freighter();
+  static const Model marker = buoy();
+  const float side = bothSides[(layout.variant + static_cast<int>(layout.type)) % 2];
+  layout.put(ship, {side * 23, waterLevel, water.from + 30}, side * 25);
+  if (layout.type == eStreetType::bridgeMiddle) layout.put(lighthouse(), {side * -21, waterLevel, 90});
+  layout.put(hotAirBalloon(), {side * -17, 11, water.from + 20});
+  layout.within({water.from + 50, water.to - 8}, [&] {
+    layout.strew({sailingBoat()}, {.x = {13, 50}, .spacing = 20, .side = side, .y = waterLevel});
+  });
+  layout.within({water.from, water.from + 60}, [&] {
+    layout.strew({sailingBoat(), marker}, {.x = {11, 50}, .spacing = 17, .side = -side, .y = waterLevel});
+  });
+}
+
+}  // namespace
+
+void arrangeBridge(Layout& layout) {
+  static const Model pylon = tower();
+  static const Model suspension = cables();
+  static const Model rail = railing();
+
+  layRoad(layout, {.surface = rgb(0x747490), .slab = 12});
+  layPavements(layout, deckEdge, rgb(0xDCCFCB));
+  layout.line(rail, deckEdge, 4, 2);
+  layout.line(globeLamp(), 5.9F, 20, 10);
+  layout.put(pylon, {0, 0, halfSpan});
+  layout.put(suspension, {0, 0, halfSpan});
+  for (const Span& pit : layout.plan.pits) {
+    addBank(layout, {-deckEdge, deckEdge}, pit.to, pitDepth, {rgb(0x45445C), darkSteel, rgb(0x5C5870), rgb(0x45445C)});
+  }
+
+  const bool first = layout.type == eStreetType::bridgeFirst;
+  const bool last = layout.type == eStreetType::bridgeLast;
+  const Span water{first ? shoreLength : 0, streetLength - (last ? shoreLength : 0)};
+  layout.flood({-worldEdge, worldEdge}, water, waterLevel, rgb(0x4AA8E8), rgb(0x4AA8E8));
+  addShipping(layout, water);
+  if (first) addLand(layout, {0, water.from});
+  if (last) addFarShore(layout, water.to);
+}
+
+}  // namespace trevant::streets::scenery

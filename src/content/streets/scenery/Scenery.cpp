@@ -1,0 +1,120 @@
+#include "content/streets/scenery/Scenery.h"
+
+#include <algorithm>
+
+#include "content/Materials.h"
+#include "content/streets/scenery/Districts.h"
+#include "content/streets/scenery/SkyBlender.h"
+#include "engine/core/BuiltOnce.h"
+#include "engine/core/Log.h"
+#include "game/run/materials/CurveMaterial.h"
+
+namespace trevant::streets {
+namespace {
+
+using namespace scenery;
+using enum eStreetType;
+
+struct District {
+  void (*arrange)(Layout&);
+  Atmosphere air;
+};
+
+constexpr Atmosphere airOf(std::uint32_t sun, std::uint32_t shade, std::uint32_t sky, std::uint32_t horizon) {
+  return {.sunColor = rgb(sun), .shadeColor = rgb(shade), .skyColor = rgb(sky), .horizonColor = rgb(horizon),
+          .fogStart = 68, .fogEnd = 115};
+}
+
+constexpr Atmosphere morning = airOf(0xFFF8EA, 0xABB0DC, 0x2F96F5, 0xC4EBFF);
+constexpr District circusGrounds{arrangeCircus, morning};
+constexpr District town{arrangeCity, morning};
+constexpr District woods{arrangeForest, airOf(0xFFF8DC, 0x93B4C8, 0x3FAEE8, 0xD2F5E4)};
+constexpr District seaside{arrangeBeach, airOf(0xFFFBEC, 0xA8BCE0, 0x14A0F5, 0xBDF4FF)};
+constexpr District strait{arrangeBridge, airOf(0xFFEBD2, 0xB2A2D6, 0x6C86EE, 0xFFD9BC)};
+constexpr District gardens{arrangePark, airOf(0xFFFAE6, 0xA5B8D6, 0x45AEF7, 0xDDF6FA)};
+constexpr District chinaTown{arrangeChinaTown, airOf(0xFFEACC, 0xBC9FCB, 0xA672DE, 0xFFCFAE)};
+constexpr District towers{arrangeDowntown, airOf(0xFFF9F0, 0xA3B0E4, 0x2B7CF0, 0xCBE0FF)};
+
+struct StreetLook {
+  eStreetType type;
+  const District* district;
+  int variants = 1;
+};
+
+constexpr auto looks = std::to_array<StreetLook>({
+    {cityFirst, &circusGrounds},
+    {tutorial, &circusGrounds},
+    {city, &town, 3},
+    {test, &town},
+    {forest, &woods, 3},
+    {forestFractured, &woods, 2},
+    {beach, &seaside, 2},
+    {beachLast, &seaside},
+    {bridgeFirst, &strait},
+    {bridgeMiddle, &strait, 2},
+    {bridgeLast, &strait},
+    {parkFirst, &gardens},
+    {parkMiddle, &gardens, 2},
+    {parkLast, &gardens},
+    {chinaFirst, &chinaTown},
+    {china, &chinaTown, 3},
+    {chinatunnel, &chinaTown},
+    {chinaBonus, &chinaTown},
+    {downtownFirst, &towers},
+    {downtown, &towers, 2},
+    {downtownNearCross, &towers, 2},
+    {downtownMiddleCross, &towers, 2},
+    {downtownParkFirst, &towers},
+    {downtownPark, &towers},
+    {downtownParkTrigger, &towers},
+    {downtownParkRiver, &towers},
+});
+
+const StreetLook* lookOf(eStreetType type) {
+  const auto found = std::ranges::find(looks, type, &StreetLook::type);
+  return found == looks.end() ? nullptr : &*found;
+}
+
+const Dressing& dressingOf(const StreetLook& look, int variant) {
+  return builtOnce(fmt::format("{} {}", static_cast<int>(look.type), variant), [&] {
+    Layout layout(look.type, variant);
+    look.district->arrange(layout);
+    return layout.finish();
+  });
+}
+
+void addWater(Object& scenery, const MeshPtr& surface) {
+  scenery.add<MeshRenderer>(surface, materials::water());
+  auto& current = scenery.add<MaterialScroller>();
+  current.mat = materials::water();
+  current.scrollSpeedX = -0.06F;
+  current.scrollSpeedY = 0.03F;
+}
+
+/// `firstZ` is where the look's own z 0 goes.
+void addScenery(Object& street, const StreetLook& look, int variant, float firstZ) {
+  const Dressing& dressing = dressingOf(look, variant % look.variants);
+  Object& scenery = street.child("Scenery", {0, 0, firstZ});
+  scenery.add<ScatterRenderer>(dressing.solid, materials::world());
+  if (dressing.water) addWater(scenery, dressing.water);
+}
+
+}  // namespace
+
+bool hasScenery(eStreetType type) { return lookOf(type) != nullptr; }
+
+int sceneryVariants(eStreetType type) { return hasScenery(type) ? lookOf(type)->variants : 0; }
+
+void dress(Object& street, eStreetType type, int variant) {
+  const StreetLook* look = lookOf(type);
+  if (look == nullptr) return logError("There is no scenery for the street type {}", toString(type));
+  const Span ground = floorPlan(type).ground;
+  street.child("Sky", {0, 0, ground.from}).add<SkyZone>(look->district->air, ground.length());
+  if (look->district != &circusGrounds) return addScenery(street, *look, variant, 0);
+
+  addScenery(street, *lookOf(cityFirst), 0, 0);
+  addBigWheel(street);
+  for (float z = streetLength; z < ground.to; z += streetLength) addScenery(street, *lookOf(city), ++variant, z);
+}
+
+}  // namespace trevant::streets

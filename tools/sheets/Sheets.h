@@ -15,12 +15,18 @@ struct Sheet {
   void (*take)(Studio&);
 };
 
+void sceneryFromTheStreet(Studio& studio);
+void sceneryFromTheAir(Studio& studio);
+void circus(Studio& studio);
 void packagedTemplates(Studio& studio);
 void boards(Studio& studio);
 void props(Studio& studio);
 void screenKit(Studio& studio);
 
 inline const std::array all{
+    Sheet{"scenery", {405, 720}, 4, sceneryFromTheStreet},
+    Sheet{"scenery-from-above", {405, 720}, 4, sceneryFromTheAir},
+    Sheet{"circus", {540, 960}, 2, circus},
     Sheet{"boards", {240, 240}, 8, boards},
     Sheet{"props", {260, 260}, 7, props},
     Sheet{"kit", {540, 960}, 2, screenKit},

@@ -2,12 +2,14 @@
 
 #include "content/SoundPlayers.h"
 #include "content/props/Props.h"
+#include "content/scenes/StoreScene.h"
 #include "engine/scene/Resources.h"
 
 namespace trevant {
 
 void registerContent() {
   props::registerProps();
+  scene::defineStoreScene();
   resources().add("SoundManager", sounds::soundManager());
 }
 

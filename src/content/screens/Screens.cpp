@@ -1,6 +1,7 @@
 #include "content/screens/Screens.h"
 
 #include "content/DrawOrder.h"
+#include "content/screens/stores/Stores.h"
 #include "engine/render/Camera.h"
 #include "game/Layers.h"
 
@@ -8,6 +9,7 @@ namespace trevant::screens {
 
 std::vector<Template> registryScreens() {
   std::vector<Template> all;
+  for (const Template& popUp : freeCoinsPopUps()) all.push_back(popUp);
   return all;
 }
 

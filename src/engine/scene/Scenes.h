@@ -31,6 +31,7 @@ class Scenes {
   void load(std::string_view name);
   std::shared_ptr<SceneLoad> loadInBackground(std::string_view name);
   const std::string& active() const { return active_; }
+  const std::map<std::string, Template, std::less<>>& all() const { return scenes_; }
 
   /// Carries out the requested change; the application calls it once a frame.
   void change();

@@ -7,6 +7,7 @@
 #include "engine/io/Prefs.h"
 #include "engine/scene/Scene.h"
 #include "game/Tags.h"
+#include "game/crosspromotion/CrossPromotionManager.h"
 #include "game/progress/SavedValues.h"
 #include "game/progress/blocks/MissionsBlock.h"
 #include "game/progress/blocks/SavedText.h"
@@ -193,7 +194,14 @@ std::string Configuration::GetPointLanguageDecimal(std::string value) {
   return value;
 }
 
-bool Configuration::getExistOtherGuis() { return findAllByTag(tags::Gui).size() > 1; }
+bool Configuration::getExistOtherGuis() {
+  using PnLib::CrossPromotion::CrossPromotionManager;
+  if (const auto promotion = CrossPromotionManager::Instance(); promotion && promotion->ExistAdsShown()) {
+    promotion->DestroyAd();
+    return true;
+  }
+  return findAllByTag(tags::Gui).size() > 1;
+}
 
 std::vector<std::string> Configuration::getOptionsKeysToSync() {
   constexpr std::string_view keys[] = {Common::keyCharacterType, Common::keyBoardType, Common::keySkinType,

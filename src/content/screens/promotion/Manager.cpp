@@ -43,6 +43,6 @@ void buildManager(Object& root) {
 }  // namespace
 
 Template promotionInfoPanel() { return {"InfoPanel", buildInfoPanel}; }
-Template crossPromotionManager() { return {"CrossPromotionManager", buildManager}; }
+Template promotionManager() { return {"CrossPromotionManager", buildManager}; }
 
 }  // namespace trevant::screens

@@ -5,7 +5,7 @@
 namespace trevant::screens {
 
 /// "CrossPromotionManager" with its views; it begins in the loading scene and keeps itself.
-Template crossPromotionManager();
+Template promotionManager();
 /// The loading screen's panel: a canvas with `GUI_SplashCrossPromotion` on its root. It leaves the lowest quarter of
 /// the display to the progress bar and the continue button.
 Template splashCrossPromotion();

@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "game/run/Enums.h"
+#include "game/services/ads/IPNListener.h"
 
 namespace trevant {
 
@@ -23,7 +24,7 @@ class Template;
 
 /// The run controller: the run's state machine, its speed, score and power-ups, and the switcher of all screens.
 /// It wakes with the scene "Game" and lives for the rest of the launch.
-class Game final : public Component {
+class Game final : public Component, public IPNListener {
  public:
   static Handle<Game> Instance();
 
@@ -105,6 +106,7 @@ class Game final : public Component {
   static int GetSessionCount();
   /// Reports the experiment id when it differs from the one reported last.
   static void CheckSegmentID();
+  void OnAdClose(Placements /*placement*/, bool /*result*/) override {}
 
   // The course of a run.
   /// The run reset: a new world, waiting at the start.
@@ -123,7 +125,8 @@ class Game final : public Component {
   void setShowReward() { GameState = eGameState::showreward; }
   void setRestart();
   void DoubleCoins() { _coinsCount *= 2; }
-  static float getPositionZRevivePlayer(Vec3 origen);
+  /// The nearest of the places behind `origen` that has solid street under it and just ahead of it.
+  float getPositionZRevivePlayer(Vec3 origen) const;
   static float getPositionYRevivePlayer(Vec3 origen);
 
   // Pick-ups and upgrades.
@@ -200,6 +203,7 @@ class Game final : public Component {
   void createJaula();
   void setPlayerValues();
   void openRunScreens(bool withHud);
+  void endBonusTransition() const;
   // GameStep.cpp
   void playStep();
   void tutorialStep();
@@ -241,6 +245,7 @@ class Game final : public Component {
   Handle<GuiTutorial> _guiTutorial;
   Handle<MaterialsController> _materialsController;
 
+  RoutineId delayedGui_{};
   int _powerUpCount = 0;
   int _coinsCount = 0;
   int _rewardMultiplerCoins = 2;

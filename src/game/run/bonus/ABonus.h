@@ -9,7 +9,6 @@
 namespace trevant {
 
 class CameraFollow;
-class EffectCameraSmoke;
 
 /// Lays a bonus stage far behind the run's origin, moves the character there, and ends the stage. Its object has the
 /// tag "BonusController" and is a child of the stage's manager.
@@ -39,14 +38,16 @@ class ABonus : public Component {
   void repositionPlayer(float height);
   void placeCamera(Vec3 position);
   void centerPlayerChildren();
-  /// Closes the screens and raises the smoke; false when the stage is over already.
-  bool beginEnd();
+  /// Closes the screens, raises the smoke and lets the game run, whatever a tutorial was waiting for.
+  void beginEnd();
   /// Brings character, camera and guard back to the run at `height`, and destroys the manager.
   void returnToRun(float height, float cameraDistance);
 
   Handle<Object> player;
   Handle<CameraFollow> cameraFollow;
   bool isTutorial = false;
+  /// The end has begun.
+  bool alertFinishGame = false;
 
  private:
   void createModules(const std::vector<Template>& modules, const Template& initStreet, const Template& finishStreet,
@@ -64,8 +65,6 @@ class ABonus : public Component {
   Handle<Object> gorila;
   Vec3 lastPosition{};
   float fallLimit_;
-  bool alertFinishGame = false;
-  bool ended_ = false;
 };
 
 }  // namespace trevant

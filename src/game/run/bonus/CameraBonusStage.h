@@ -62,11 +62,13 @@ class EffectCameraSmoke final : public Component {
   void deActivate();
 
   void awake() override;
+  void update() override;
 
  private:
   void play(std::string_view state);
 
   Handle<CameraBonusStage> cameraBonus;
+  Handle<Animator> animator_;
 };
 
 }  // namespace trevant

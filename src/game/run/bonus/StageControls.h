@@ -7,6 +7,9 @@ namespace trevant {
 /// The pogo leaps over the roofs of China town.
 class ChinaBonusControl final : public ABonus {
  public:
+  /// Where the camera begins its flight over the tutorial layout.
+  static constexpr Vec3 flyOverStart{0, 11, -680};
+
   ChinaBonusControl();
 
   using ABonus::continueGame;

@@ -136,6 +136,8 @@ class PlayerController final : public Component {
   void DestelloCoins();
   void ShowBonusPortalVfx();
 
+  /// Where a character that was lost at `x` is revived: a little inside the side lanes.
+  static constexpr float reviveX(float x) { return x > 2 ? 3.0F : (x < -2 ? -3.0F : 0.0F); }
   bool InTargetPosZ() const;
   /// The hang time left while in jetpack flight, else 0.
   float getJetPackTimer() const { return flying() ? _inAirTimer : 0; }
@@ -194,11 +196,14 @@ class PlayerController final : public Component {
   // PlayerProbes.cpp
   std::optional<RayHit> probe(Vec3 offset, Vec3 direction, float length) const;
   bool checkIsGrounded();
+  void meetFracture();
   void useBoardInHole();
   bool checkIsPreGrounded();
   void showShadow();
   void checkFrontCollision();
   std::optional<RayHit> steepFaceAhead(float height) const;
+  /// The jetpack's ascent switches off whatever is in its way.
+  bool clearedByAscent(const RayHit& hit) const;
   bool checkSideCollision();
   void checkUpCollision();
 

@@ -30,13 +30,13 @@ class ReadControls final : public Component {
   /// "Leer": to read. The arrows are swipes and the space bar a double tap.
   static void leerKeys();
   void testSwipe(Vec2 position);
-  void endTouch(Vec2 position);
+  void endTouch();
 
   float _firstX = 0;
   float _firstY = 0;
+  /// Runs while a first tap waits for its second.
   float _doubleTapTimer = 0;
-  /// The touch that is down has not become a swipe.
-  bool _doubleTapAvailable = false;
+  /// A touch is down that has not become a swipe.
   bool _firstTouched = false;
 };
 

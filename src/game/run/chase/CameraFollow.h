@@ -14,6 +14,8 @@ class CameraFollow final : public Component {
   static constexpr Vec3 menuPosition{4.66F, 1.05F, -16.17F};
   static constexpr Vec3 menuAngles{347.19F, 286.16F, 2.22F};
   static constexpr float menuFieldOfView = 80.5F;
+  /// The camera looks at a point this high over the character's feet.
+  static constexpr float lookHeight = 2.5F;
 
   // Set by the scene.
   /// The camera stays where it is.
@@ -48,6 +50,7 @@ class CameraFollow final : public Component {
 
  private:
   void jumpBehindPlayer(float x);
+  /// Eases the view towards that of the character's state; answers whether the height is to follow.
   bool adaptToPlayer(Vec3 player, float fraction);
   void duckUnderCeiling(Vec3 player);
   Quat lookRotationAt(Vec3 player) const;

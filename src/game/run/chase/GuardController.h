@@ -32,6 +32,9 @@ class GuardController final : public Component {
     Clip atrapaAnimation;
   };
 
+  /// While it chases, the guard stands this far below the ground.
+  static constexpr float footDepth = 0.2F;
+
   // Set by the template.
   Handle<Animator> _animation;
   float Height = 0;

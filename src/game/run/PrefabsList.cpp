@@ -63,7 +63,8 @@ Template PrefabsList::getSurpriceBonus(eTypeSurpriseBonus type) const {
 }
 
 Template PrefabsList::getGui(std::string_view name) const {
-  const auto last = std::find_if(Gui.rbegin(), Gui.rend(), [&](const Template& screen) { return screen.name() == name; });
+  const auto last =
+      std::find_if(Gui.rbegin(), Gui.rend(), [&](const Template& screen) { return screen.name() == name; });
   return last == Gui.rend() ? Template() : *last;
 }
 

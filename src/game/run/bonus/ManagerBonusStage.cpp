@@ -70,7 +70,8 @@ std::size_t ManagerBonusStage::getIndexBonusStage() const {
   const bool tutorial = needsTutorial(bonusCreate);
   std::vector<std::size_t> candidates;
   for (std::size_t index = 0; index < bonusStage.size(); ++index) {
-    if (bonusStage[index].typeBonus == bonusCreate && bonusStage[index].isTutorial == tutorial) candidates.push_back(index);
+    if (bonusStage[index].typeBonus == bonusCreate && bonusStage[index].isTutorial == tutorial)
+      candidates.push_back(index);
   }
   if (candidates.empty()) {
     Debug2::Log(R"(///////////// Couldn't find the correct bonus!!! Returning the first one \\\\\\\ )");

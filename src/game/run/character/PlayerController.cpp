@@ -16,8 +16,8 @@
 #include "game/run/Game.h"
 #include "game/run/PrefabsList.h"
 #include "game/run/Removal.h"
+#include "game/run/appearance/PlayerAnimator.h"
 #include "game/run/audio/SoundManager.h"
-#include "game/run/character/PlayerAnimator.h"
 #include "game/run/character/ReadControls.h"
 #include "game/run/pickups/DestelloCoins.h"
 #include "game/services/gameservices/GoogleGameEvents.h"
@@ -171,7 +171,9 @@ void PlayerController::ShowBonusPortalVfx() {
   bonusPortalVfx->play();
 }
 
-bool PlayerController::InTargetPosZ() const { return std::abs(object().position().z - TargetPositionZ) < atRestDistance; }
+bool PlayerController::InTargetPosZ() const {
+  return std::abs(object().position().z - TargetPositionZ) < atRestDistance;
+}
 
 bool PlayerController::getIsPowerUpJumping() const {
   return flying() || CharacterState == eCharacterState::PogoJumping || CharacterState == eCharacterState::ShoesJumping;

@@ -29,7 +29,9 @@ constexpr float pitchPerClimb = 5;
 /// Slower than this, a pogo leap floats at half gravity.
 constexpr float pogoFloatSpeed = 5;
 
-eCarril laneBeside(eCarril lane, int side) { return static_cast<eCarril>(std::clamp(static_cast<int>(lane) + side, 0, 2)); }
+eCarril laneBeside(eCarril lane, int side) {
+  return static_cast<eCarril>(std::clamp(static_cast<int>(lane) + side, 0, 2));
+}
 
 }  // namespace
 
@@ -45,7 +47,8 @@ void PlayerController::UpdateSmoothedMovementDirection() {
 
 void PlayerController::calcLane() {
   const cControls& controls = cControls::flags();
-  const int side = controls.left && _carril != eCarril::left ? -1 : (controls.right && _carril != eCarril::right ? 1 : 0);
+  const int side =
+      controls.left && _carril != eCarril::left ? -1 : (controls.right && _carril != eCarril::right ? 1 : 0);
   if (side == 0) return;
   aimAtLane(laneBeside(_carril, side), _targetPositionX + static_cast<float>(side) * Common::cLaneWidth);
   _returning = false;

@@ -79,8 +79,8 @@ void PlayerController::runningStep() {
 
 bool PlayerController::checkBonusFailed() {
   const float z = object().position().z;
-  const bool stuck =
-      z == std::exchange(lastPosition, z) && gameTime().scale >= 1 && prefs().getInt(Common::keyBonusTutorialFinished) != 0;
+  const bool stuck = z == std::exchange(lastPosition, z) && gameTime().scale >= 1 &&
+                     prefs().getInt(Common::keyBonusTutorialFinished) != 0;
   if (!std::exchange(FrontCollided, false) && !stuck) return false;
   losebonus = true;
   if (const auto stage = ABonus::current()) stage->continueGame(bonusFailDelay, false);
@@ -106,7 +106,8 @@ void PlayerController::noteFalling() {
 }
 
 void PlayerController::movePlayer() {
-  const Vec3 velocity = axis::forward * _forwardSpeed + axis::up * _verticalSpeed + _moveLateralDirection * _lateralSpeed;
+  const Vec3 velocity =
+      axis::forward * _forwardSpeed + axis::up * _verticalSpeed + _moveLateralDirection * _lateralSpeed;
   _controller->move(velocity * _deltaTime);
   if (!GameStarted) {
     _body->setLocalRotation(noRotation);

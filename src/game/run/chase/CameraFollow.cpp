@@ -127,7 +127,8 @@ void FitViewport::start() {
   const float aspect = display().aspect();
   if (scaleMode == ScaleMode::stretch) {
     camera.fixedAspect = virtualAspectRatio;
-  } else if (scaleMode == ScaleMode::scaleAndCrop || (scaleMode == ScaleMode::scaleToFit && aspect < virtualAspectRatio)) {
+  } else if (scaleMode == ScaleMode::scaleAndCrop ||
+             (scaleMode == ScaleMode::scaleToFit && aspect < virtualAspectRatio)) {
     (camera.orthographic ? camera.orthographicSize : camera.fieldOfView) *= virtualAspectRatio / aspect;
   }
 }

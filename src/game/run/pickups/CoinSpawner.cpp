@@ -47,7 +47,8 @@ void CoinSpawner::spawnCoins() {
     _coinsPosition.y += AvanceDelta * _verticalSpeedJump;
   }
   if (_coinsCount > 0 && _direccion != eDirection::forward) {
-    _coinsPosition.x += (_direccion == eDirection::right ? 1.0F : -1.0F) * Common::cLaneWidth / static_cast<float>(MaxCoins);
+    _coinsPosition.x +=
+        (_direccion == eDirection::right ? 1.0F : -1.0F) * Common::cLaneWidth / static_cast<float>(MaxCoins);
   }
   _coinsPosition.z += forwardSpeed * AvanceDelta;
   layCoin(_coinsPosition);

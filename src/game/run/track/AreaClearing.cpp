@@ -38,7 +38,8 @@ void ObjectSpawner::destroyAroundObjects(int pDistance, bool pDestroyMonoriel, V
 }
 
 void ObjectSpawner::destroyMovilBus(float z, Vec3 position) {
-  removeWhere(findAllByTag(tags::Bus), [&](const Object& bus) { return drives(bus) && bus.position().z > position.z + z; });
+  removeWhere(findAllByTag(tags::Bus),
+              [&](const Object& bus) { return drives(bus) && bus.position().z > position.z + z; });
 }
 
 void ObjectSpawner::destroyBackLaneBus(Vec3 position) {

@@ -123,7 +123,8 @@ void ObjectSpawner::destroyBackObjects() {
   const auto removeIfBehind = [z = _player->position().z](Object& piece, float length) {
     if (z - piece.position().z > length + removalMargin) destroy(piece);
   };
-  for (const auto& street : _streets->children()) removeIfBehind(*street, street->get<StreetController>()->streetLength);
+  for (const auto& street : _streets->children())
+    removeIfBehind(*street, street->get<StreetController>()->streetLength);
   for (const auto& root : {ObstaclesRoot, _powerUps}) {
     for (const auto& piece : root->children()) removeIfBehind(*piece, lastStreet->streetLength);
   }

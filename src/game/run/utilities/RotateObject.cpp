@@ -4,7 +4,8 @@
 
 namespace trevant {
 
-RotateObject& RotateObject::addTo(Object& target, float speed, Vec3 direction, bool ignoreTimeScale, bool stopRotation) {
+RotateObject& RotateObject::addTo(Object& target, float speed, Vec3 direction, bool ignoreTimeScale,
+                                  bool stopRotation) {
   RotateObject& added = target.add<RotateObject>();
   added.speed = speed;
   added.Direction = direction;

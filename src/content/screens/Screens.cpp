@@ -1,6 +1,7 @@
 #include "content/screens/Screens.h"
 
 #include "content/DrawOrder.h"
+#include "content/screens/run/RunScreens.h"
 #include "content/screens/stores/Stores.h"
 #include "engine/render/Camera.h"
 #include "game/Layers.h"
@@ -8,7 +9,30 @@
 namespace trevant::screens {
 
 std::vector<Template> registryScreens() {
-  std::vector<Template> all;
+  std::vector<Template> all{
+      // Menus.
+      mainMenu(),
+      exitPopUp(),
+      rubiesPopUp(),
+      missions(),
+
+      // During a run.
+      hud(),
+      tutorial(),
+      bonusTutorial(),
+      countDown(),
+      bonusTitleCard(),
+      bonusWonCard(),
+      bonusFailedCard(),
+
+      // After a run.
+      continueOffer(),
+      prizeBox(),
+      rewards(),
+      newRecord(),
+      gameOver(),
+      ratePopUp(),
+  };
   for (const Template& popUp : freeCoinsPopUps()) all.push_back(popUp);
   return all;
 }

@@ -2,11 +2,14 @@
 
 #include "content/Content.h"
 #include "engine/scene/Scenes.h"
+#include "platform/desktop/Desktop.h"
 
 namespace trevant {
 
 std::unique_ptr<Application> assembleGame(const LaunchOptions& options) {
+  const Settings chosen = readSettings(options.settingsFile);
   auto application = std::make_unique<Application>(options.application);
+  desktop::installPlatform(*application, options.application, chosen);
   registerContent();
   return application;
 }

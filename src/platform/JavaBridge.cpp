@@ -9,7 +9,7 @@ JavaObjectPtr JavaBridge::currentActivity() {
   return player ? valueOr<JavaObjectPtr>(player->staticField(activityField), nullptr) : nullptr;
 }
 
-void JavaBridge::deliver(std::string_view object, std::string_view method, const std::string& text) {
+void deliverJavaMessage(std::string_view object, std::string_view method, const std::string& text) {
   if (const Handle<Object> receiver = findByName(object)) receiver->sendMessage(method, text);
 }
 

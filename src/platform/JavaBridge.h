@@ -52,11 +52,11 @@ class JavaBridge {
   virtual std::unique_ptr<JavaClass> openClass(std::string_view name) = 0;
 
   JavaObjectPtr currentActivity();
-
- protected:
-  static void deliver(std::string_view object, std::string_view method, const std::string& text);
 };
 
 JavaBridge& javaBridge();
+
+/// Hands a message from Java to the scene object of that name, when there is one.
+void deliverJavaMessage(std::string_view object, std::string_view method, const std::string& text);
 
 }  // namespace trevant

@@ -5,6 +5,7 @@
 
 #include "drive/Driver.h"
 #include "engine/core/Log.h"
+#include "platform/Device.h"
 
 namespace trevant {
 namespace {
@@ -84,6 +85,11 @@ const std::map<std::string, Command>& commands() {
       {"drag", {3, 3, [](Driver& d, A a) { d.drag(a.word(0), Vec2(a.number(1), a.number(2))); }}},
       {"back", {0, 0, [](Driver& d, A /*a*/) { d.back(); }}},
       {"background", {0, 0, [](Driver& d, A /*a*/) { d.background(); }}},
+      {"network",
+       {1, 1,
+        [](Driver& /*d*/, A a) {
+          device().online = a.choice({"on", "off"}) == 0;
+        }}},
       {"clock", {1, 1, shiftClock}},
       {"shot", {1, 1, [](Driver& d, A a) { d.shot(a.word(0)); }}},
       {"state", {0, 0, printState}},

@@ -62,7 +62,7 @@ class PnAds final : public Component {
   void ShowRewarded();
   void ShowInterstitial();
   void OnLoaded();
-  /// Offline, or without a backend, these two answer false before they return.
+  /// Offline, these two answer false before they return.
   void OnLose();
   void OnWin();
   void OnExitGame();
@@ -80,7 +80,7 @@ class PnAds final : public Component {
   void ConnectionRetryUp();
 
   // The answers. Only the exact text "true" is true.
-  void onInitializationComplete();
+  void onInitializationComplete(const std::string& data = {});
   void onAdLoadClosedResult(const std::string& data);
   void onAdWinClosedResult(const std::string& data);
   void onAdLoseClosedResult(const std::string& data);

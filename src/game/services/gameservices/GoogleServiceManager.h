@@ -48,6 +48,7 @@ class GoogleServiceManager final : public Singleton<GoogleServiceManager> {
   void whenSignedIn(const std::function<void()>& show) const;
   void upload(const SavedGame& game);
   void download(const SavedGame& game);
+  void apply(const SavedGame& game, std::string_view blob);
 };
 
 }  // namespace trevant

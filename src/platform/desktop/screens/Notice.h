@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+namespace trevant::desktop {
+
+/// "SystemNotice": drops in at the top for a few seconds, in place of the one before. The game goes on beneath it.
+void showNotice(const std::string& title, const std::string& detail);
+
+}  // namespace trevant::desktop

@@ -2,6 +2,7 @@
 
 #include "content/SoundPlayers.h"
 #include "content/props/Props.h"
+#include "content/scenes/StartUp.h"
 #include "content/scenes/StoreScene.h"
 #include "engine/scene/Resources.h"
 
@@ -9,6 +10,7 @@ namespace trevant {
 
 void registerContent() {
   props::registerProps();
+  scene::defineStartUpScenes();
   scene::defineStoreScene();
   resources().add("SoundManager", sounds::soundManager());
 }

@@ -7,6 +7,7 @@
 #include "content/screens/promotion/Promotion.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/scene/Scenes.h"
 #include "game/crosspromotion/splash/GUI_SplashCrossPromotion.h"
 #include "game/gui/widgets/FadeEffect.h"
 #include "game/progress/startup/GameLauncher.h"
@@ -85,8 +86,6 @@ void addLoader(Object& scene) {
   loader._fade = addFade(scene);
 }
 
-}  // namespace
-
 void buildLauncher(Object& scene) {
   for (const Template& manager : {ads(), privacy(), notifications(), gameServices()}) scene.child(manager);
   scene.child("GameLauncher").add<GameLauncher>();
@@ -103,6 +102,13 @@ void buildLoading(Object& scene) {
   }
   titlePicture(scene);
   addLoader(scene);
+}
+
+}  // namespace
+
+void defineStartUpScenes() {
+  scenes().define("Launcher", buildLauncher);
+  scenes().define("Loading", buildLoading);
 }
 
 }  // namespace trevant::scene

@@ -1,11 +1,8 @@
 #pragma once
 
-#include "engine/scene/Object.h"
-
 namespace trevant::scene {
 
 /// The scenes "Launcher" and "Loading", which share one title picture.
-void buildLauncher(Object& scene);
-void buildLoading(Object& scene);
+void defineStartUpScenes();
 
 }  // namespace trevant::scene

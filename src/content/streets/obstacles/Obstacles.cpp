@@ -31,10 +31,15 @@ Object& addModel(Object& parent, std::string name, Vec3 at, MeshPtr mesh) {
   return object;
 }
 
+void addShadow(Object& object, float length) {
+  // Shadows are drawn before other blended things, and so all at once.
+  object.add<MeshRenderer>(shadowMesh(length), materials::worldSprite()).sortingOrder = -1;
+}
+
 Object& addObstacle(Object& parent, std::string name, Vec3 at, MeshPtr mesh, float shadowLength) {
   Object& obstacle = addModel(parent, std::move(name), at, std::move(mesh));
   obstacle.setTag(tags::Obstacle).setLayer(layers::Obstacle);
-  obstacle.add<MeshRenderer>(shadowMesh(shadowLength), materials::worldSprite());
+  addShadow(obstacle, shadowLength);
   return obstacle;
 }
 
@@ -129,7 +134,7 @@ void addTaxi(Object& parent, Vec3 at, bool stops) {
   Object& car = addModel(taxi, "Car", {-sideStreetX, 0, 0}, taxiMesh()).setLayer(layers::Obstacle);
   addStandingBox(car, taxiSize);
   Object& shadow = car.child("Shadow").setLocalEuler({0, 90, 0}).setLocalScale({0.8F, 1, taxiSize.x / blockLength});
-  shadow.add<MeshRenderer>(shadowMesh(blockLength), materials::worldSprite());
+  addShadow(shadow, blockLength);
 
   auto& move = taxi.add<MovingObstacle>();
   move.animator = taxi.add<Animator>(stops ? stopping : passing);

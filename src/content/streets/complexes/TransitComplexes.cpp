@@ -1,0 +1,113 @@
+#include "content/streets/complexes/Complexes.h"
+
+namespace trevant::streets {
+namespace {
+
+using enum eStreetType;
+
+// clang-format off
+constexpr auto complexes = std::to_array<Complex>({
+    {tunnel, "Low lights",
+     {"...oooooooDooo....h.......x...",
+      "..........d.......H...ooooDoo.",
+      "..........x.......h.......d..."}},
+    {tunnel, "Headlights",
+     {"..........-------<<<..........",
+      "...ooooooooorrr.........x.....",
+      "..........h....oooo...H...ooo."}},
+    {tunnel, "Breakdown",
+     {"......////BBBBBBPPP...........",
+      ".............bbb.........d....",
+      "............H...oooo......x..."}},
+    {tunnel, "Weave",
+     {".......x.....ooooo...bbb......",
+      "..ooooooolll..bbb.....ooooo...",
+      ".......bbb...........bbb......"}},
+
+    {subwayStreetFirst, "First pillars",
+     {"...oooooooo.....d.............",
+      "..........x......x......x.....",
+      "..........h.....oooooooo..H..."}},
+    {subwayStreetMiddle, "Express",
+     {"............-------<<.........",
+      ".......x.......x.......x......",
+      "..ooooo...H...oooooooo....d..."}},
+    {subwayStreetMiddle, "Both ways",
+     {"..oooooo........-------<<.....",
+      ".......x.....*............x...",
+      "..........-------<<...oooooo.."}},
+    {subwayStreetMiddle, "Bus stop",
+     {".......bbb......ooDooo........",
+      "..oooooo..H.......x.......x...",
+      "..............-------<<......."}},
+    {subwayStreetLast, "Terminus",
+     {"..........d.......h...........",
+      "..........x...........x.......",
+      "..oooooo....-------<<........."}},
+
+    // The way down ends at cell 17, and the way up begins at cell 13.
+    {subwaySewerFirst, "Down the drain",
+     {"........................h.....",
+      "...oooooooooooooo.m.....H.....",
+      "........................x....."}},
+    {subwaySewerFirst, "Side door",
+     {".....ooooooooooooooo..m...d...",
+      ".......................x......",
+      ".....................~....h..."}},
+    {subwaySewerMiddle, "Open drain",
+     {"..........d.......__..........",
+      "..ooooooooDooo....^^...m......",
+      "..........x.......==......x..."}},
+    {subwaySewerMiddle, "Plumbing",
+     {"..oooo....H...oooo==oo..m.....",
+      ".......bbbbbb.....__......h...",
+      "..........d...~...^^......x..."}},
+    {subwaySewerMiddle, "Along the main",
+     {"..........x.......==......d...",
+      "..........h...m...^^..ooooDoo.",
+      ".....////BBBPPP...==......x..."}},
+    {subwaySewerLast, "Daylight",
+     {"..........d...................",
+      "..ooooooooDo...oooooooooooo...",
+      ".....m....x..................."}},
+    {subwaySewerLast, "Last pipe",
+     {"..oooo...H.....oooooooooo.....",
+      "....m....h....................",
+      ".......bbb...................."}},
+
+    {subteFirst, "Mind the gap",
+     {"........................bbb...",
+      "...oooooooooooooooo.....H.....",
+      "........................d....."}},
+    {subteFirst, "Platform two",
+     {".........................h....",
+      ".......................bbb....",
+      "....ooooooooooooooooooooDoo..."}},
+    {subteMiddle, "Through train",
+     {"..........-------<<<<<<<<<....",
+      "..oooooo..H...ooooDoooo.......",
+      ".......bbbbbb............x...."}},
+    {subteMiddle, "Train surfing",
+     {".............-------<<<<<<....",
+      ".....////BBBBBBjBBBPPP........",
+      "..........h.......d..........."}},
+    {subteMiddle, "Sidings",
+     {".......bbbbbb.........oooooo..",
+      "..oooooo......-------<<<......",
+      "......////BBBBBBBBBbbb........"}},
+    {subteLast, "Way out",
+     {".......bbb....................",
+      "..ooooo...H...ooooooooooooo...",
+      "..........d..................."}},
+    {subteLast, "Buffers",
+     {"..ooooooooDo..ooooooooooo.....",
+      "..........x...................",
+      ".......bbb...................."}},
+});
+// clang-format on
+
+}  // namespace
+
+std::span<const Complex> transitComplexes() { return complexes; }
+
+}  // namespace trevant::streets

@@ -20,6 +20,7 @@ void sceneryFromTheAir(Studio& studio);
 void circus(Studio& studio);
 void packagedTemplates(Studio& studio);
 void boards(Studio& studio);
+void obstacles(Studio& studio);
 void props(Studio& studio);
 void screenKit(Studio& studio);
 
@@ -28,6 +29,7 @@ inline const std::array all{
     Sheet{"scenery-from-above", {405, 720}, 4, sceneryFromTheAir},
     Sheet{"circus", {540, 960}, 2, circus},
     Sheet{"boards", {240, 240}, 8, boards},
+    Sheet{"obstacles", {480, 360}, 4, obstacles},
     Sheet{"props", {260, 260}, 7, props},
     Sheet{"kit", {540, 960}, 2, screenKit},
     Sheet{"templates", {200, 200}, 10, packagedTemplates},

@@ -3,6 +3,7 @@
 #include <map>
 #include <sstream>
 
+#include "drive/Bot.h"
 #include "drive/Driver.h"
 #include "engine/core/Log.h"
 #include "platform/Device.h"
@@ -84,6 +85,7 @@ const std::map<std::string, Command>& commands() {
       {"doubletap", {0, 0, [](Driver& d, A /*a*/) { d.doubleTap(); }}},
       {"drag", {3, 3, [](Driver& d, A a) { d.drag(a.word(0), Vec2(a.number(1), a.number(2))); }}},
       {"back", {0, 0, [](Driver& d, A /*a*/) { d.back(); }}},
+      {"autoplay", {1, 1, [](Driver& d, A a) { Bot(d).playTo(static_cast<float>(a.number(0))); }}},
       {"background", {0, 0, [](Driver& d, A /*a*/) { d.background(); }}},
       {"network",
        {1, 1,

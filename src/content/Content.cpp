@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/SoundPlayers.h"
+#include "content/cast/Cast.h"
 #include "content/props/Props.h"
 #include "content/scenes/StartUp.h"
 #include "content/scenes/StoreScene.h"
@@ -9,6 +10,7 @@
 namespace trevant {
 
 void registerContent() {
+  cast::registerCast();
   props::registerProps();
   scene::defineStartUpScenes();
   scene::defineStoreScene();

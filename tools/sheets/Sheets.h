@@ -21,6 +21,12 @@ void circus(Studio& studio);
 void packagedTemplates(Studio& studio);
 void boards(Studio& studio);
 void obstacles(Studio& studio);
+void looks(Studio& studio);
+void looksFromBehind(Studio& studio);
+void portraits(Studio& studio);
+void moves(Studio& studio);
+void poses(Studio& studio);
+void story(Studio& studio);
 void props(Studio& studio);
 void screenKit(Studio& studio);
 
@@ -30,6 +36,12 @@ inline const std::array all{
     Sheet{"circus", {540, 960}, 2, circus},
     Sheet{"boards", {240, 240}, 8, boards},
     Sheet{"obstacles", {480, 360}, 4, obstacles},
+    Sheet{"looks", {240, 340}, 8, looks},
+    Sheet{"looks-behind", {200, 280}, 8, looksFromBehind},
+    Sheet{"portraits", {192, 192}, 7, portraits},
+    Sheet{"moves", {200, 180}, 8, moves},
+    Sheet{"poses", {200, 220}, 8, poses},
+    Sheet{"story", {216, 384}, 8, story},
     Sheet{"props", {260, 260}, 7, props},
     Sheet{"kit", {540, 960}, 2, screenKit},
     Sheet{"templates", {200, 200}, 10, packagedTemplates},

@@ -1,0 +1,154 @@
+#include "content/cast/Gear.h"
+
+#include "content/Materials.h"
+#include "content/cast/looks/Looks.h"
+#include "content/props/Effects.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/core/BuiltOnce.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+
+namespace trevant::cast::gear {
+namespace {
+
+using namespace looks;
+
+constexpr float tankX = 0.16F;
+constexpr float nozzleY = -0.36F;
+
+/// The middle of the jetpack, from the chest bone.
+Vec3 jetpackPlace(const Build& build) { return {0, 0.1F, -build.chest - 0.17F}; }
+
+Object& addHidden(Object& parent, std::string name, Vec3 at = {}) {
+  return parent.child(std::move(name), at).setActive(false);
+}
+
+MeshPtr jetpackMesh() {
+  static const MeshPtr mesh = [] {
+    Sculpture pack(runnerRig());
+    pack.block(black, {0.3F, 0.36F, 0.24F}, {{0, 0, 0.03F}});
+    pack.paired([&] {
+      pack.placed({{tankX, 0, -0.04F}}, [&] {
+        pack.turned(steel, {{0.07F, -0.26F}, {0.14F, -0.18F}, {0.145F, 0.14F}}, {}, 10);
+        pack.turned(red, {{0.15F, 0.14F}, {0.11F, 0.26F}, {0, 0.36F}}, {}, 10);
+        pack.turned(black, {{0, nozzleY}, {0.11F, nozzleY}, {0.07F, -0.24F}}, {}, 10);
+        pack.plate(red, {{0.12F, 0.1F}, {0.38F, -0.16F}, {0.38F, -0.3F}, {0.12F, -0.16F}}, 0.035F);
+        pack.glowing([&] {
+          pack.model.paint(rgb(0xFF6A1C), rgb(0xFFF3A0)).lathe({{0, -0.95F}, {0.1F, -0.5F}, {0.08F, nozzleY}}, {}, 8);
+        });
+      });
+    });
+    return pack.model.build();
+  }();
+  return mesh;
+}
+
+MeshPtr shoesMesh(const Build& build) {
+  return builtOnce(std::to_string(build.waist), [&] {
+    constexpr Color lime = rgb(0x52E03A);
+    Sculpture shoes(runnerRig(build));
+    shoes.onFeet([&] {
+      shoes.ball(lime, {0, 0.09F, 0.08F}, {0.145F, 0.125F, 0.24F}, 10);
+      shoes.turned(lime, {{0.135F, 0.06F}, {0.14F, 0.28F}, {0.06F, 0.29F}}, {}, 10);
+      shoes.ring(white, 0.125F, 0.035F, {{0, 0.28F, 0}}, 10);
+      shoes.glowing([&] { shoes.block(gold, {0.29F, 0.09F, 0.48F}, {{0, 0, 0.08F}}, 0.45F); });
+      for (const float rise : {0.0F, 0.11F}) {
+        shoes.lock(white, {0.12F, 0.16F, 0}, {0.22F, 0.18F + rise, -0.1F}, {0.28F, 0.24F + rise * 1.6F, -0.26F},
+                   0.048F);
+      }
+    });
+    return shoes.finish();
+  });
+}
+
+MeshPtr magnetMesh() {
+  static const MeshPtr mesh = [] {
+    Sculpture magnet(runnerRig());
+    magnet.paired([&] {
+      magnet.rod(red, {{0, 0, 0}, {0.09F, -0.02F, 0}, {0.16F, -0.1F, 0}, {0.17F, -0.28F, 0}}, 0.068F);
+      magnet.glowing([&] { magnet.rod(white, {{0.17F, -0.28F, 0}, {0.17F, -0.39F, 0}}, 0.072F); });
+    });
+    return magnet.model.build();
+  }();
+  return mesh;
+}
+
+MeshPtr starsMesh() {
+  static const MeshPtr mesh = [] {
+    constexpr int count = 5;
+    MeshBuilder stars;
+    stars.paint(gold).glow(0.7F);
+    for (int i = 0; i < count; ++i) {
+      const float yaw = 360.0F * static_cast<float>(i) / count;
+      stars.extrude(star({}, i % 2 == 0 ? 0.12F : 0.09F), 0.05F, {heading(yaw) * 0.56F, {0, -yaw, yaw}}, 0.015F);
+    }
+    return stars.build();
+  }();
+  return mesh;
+}
+
+}  // namespace
+
+Object& addJetpack(const Skeleton& skeleton, const Build& build) {
+  Object& jetpack = addHidden(skeleton[Bone::chest], "Jetpack", jetpackPlace(build));
+  jetpack.add<MeshRenderer>(jetpackMesh(), materials::world());
+  return jetpack;
+}
+
+Object& addJetpackTrail(const Skeleton& skeleton, const Build& build) {
+  Object& trail = addHidden(skeleton[Bone::chest], "EstelaJetpack", jetpackPlace(build) + axis::up * nozzleY);
+  props::addSparks(trail.setLocalEuler({90, 0, 0}), {.rate = 70,
+                                                     .area = {2.4F * tankX, 0.1F, 0},
+                                                     .spread = 9,
+                                                     .startSpeed = 6,
+                                                     .lifetime = 0.4F,
+                                                     .size = 0.6F,
+                                                     .colors = {rgb(0xFF8A2B), rgb(0xFFD24A), rgb(0xFFFFFF)}});
+  return trail;
+}
+
+Object& addShoes(const Skeleton& skeleton, const Build& build) {
+  Object& shoes = addHidden(*skeleton.figure, "SuperShoes");
+  shoes.add<SkinnedMeshRenderer>(shoesMesh(build), materials::world(), shoes, skeleton.bones);
+  return shoes;
+}
+
+Object& addMagnet(const Skeleton& skeleton) {
+  Object& magnet = addHidden(skeleton[Bone::rightForearm], "HeldMagnet", {0, -0.3F, 0});
+  magnet.setLocalEuler({0, 60, 0}).add<MeshRenderer>(magnetMesh(), materials::world());
+  return magnet;
+}
+
+Object& addStars(const Skeleton& skeleton) {
+  static const ClipPtr circling = share(AnimationClip("estrellas", 1.6F, AnimationClip::Wrap::loop)
+                                            .rotation("", {{0, {}, Ease::linear}, {1.6F, {0, 360, 0}}}));
+  Object& stars = addHidden(skeleton[Bone::head], "Estrellas", {0, 0.72F, 0});
+  stars.add<MeshRenderer>(starsMesh(), materials::world());
+  stars.add<ClipPlayer>().addClip(circling).playAutomatically = true;
+  return stars;
+}
+
+ParticleSystem& addPortalSparks(Object& body) {
+  return props::addSparks(addHidden(body, "BonusPortal", {0, 0.4F, 0}).setLocalEuler({-90, 0, 0}),
+                          {.rate = 70,
+                           .burst = 30,
+                           .loop = false,
+                           .playOnEnable = false,
+                           .unscaledTime = true,
+                           .area = {1.8F, 1.8F, 0.6F},
+                           .spread = 14,
+                           .startSpeed = 5,
+                           .lifetime = 0.7F,
+                           .size = 0.8F,
+                           .colors = {rgb(0x7BE8FF), rgb(0xD58BFF), rgb(0xFFFFFF)}});
+}
+
+SpriteRenderer& addShadow(Object& root, float size) {
+  auto& shadow = root.child("Shadow")
+                     .setLocalEuler({90, 0, 0})
+                     .add<SpriteRenderer>(loadSprite("effects/shadow.svg"), materials::worldSprite());
+  shadow.size = Vec2(size);
+  shadow.tint.a = 0;
+  return shadow;
+}
+
+}  // namespace trevant::cast::gear

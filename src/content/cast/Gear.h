@@ -1,0 +1,23 @@
+#pragma once
+
+#include "content/cast/modelling/Figure.h"
+
+namespace trevant {
+class ParticleSystem;
+class SpriteRenderer;
+}  // namespace trevant
+
+/// What a runner wears or carries besides its look. Each function adds an object that is hidden to begin with.
+namespace trevant::cast::gear {
+
+Object& addJetpack(const Skeleton& skeleton, const Build& build);
+Object& addJetpackTrail(const Skeleton& skeleton, const Build& build);
+Object& addShoes(const Skeleton& skeleton, const Build& build);
+Object& addMagnet(const Skeleton& skeleton);
+Object& addStars(const Skeleton& skeleton);
+ParticleSystem& addPortalSparks(Object& body);
+
+/// A blob that lies flat under `root`, and shows from the start.
+SpriteRenderer& addShadow(Object& root, float size);
+
+}  // namespace trevant::cast::gear

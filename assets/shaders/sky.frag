@@ -1,6 +1,6 @@
 precision mediump float;
 
-in vec3 color;
+centroid in vec3 color;
 out vec4 pixel;
 
 void main() { pixel = vec4(color, 0.0); }

@@ -9,7 +9,7 @@ namespace trevant {
 /// The light and air that a camera sees.
 struct Atmosphere {
   /// Towards the sun.
-  Vec3 sunDirection{-0.4F, 0.8F, -0.45F};
+  Vec3 sunDirection{0.45F, 0.78F, -0.45F};
   Color sunColor = rgb(0xFFF6E5);
   Color shadeColor = rgb(0x9FA8D0);
   Color skyColor = rgb(0x3D9BF2);
@@ -17,6 +17,7 @@ struct Atmosphere {
   Color horizonColor = rgb(0xCDEBFF);
   float fogStart = 60;
   float fogEnd = 115;
+  /// How strongly the clouds, and the hills on the horizon, show.
   float clouds = 1;
   /// Without it the materials' bend is ignored, as on the stage of a screen.
   bool bends = true;

@@ -91,7 +91,8 @@ void planCamera(const Camera& camera, const std::vector<Handle<Renderer>>& rende
 }  // namespace
 
 Frame planFrame() {
-  Frame frame{.size = display().size};
+  constexpr double radiansPerSecond = 0.004;
+  Frame frame{.size = display().size, .cloudDrift = static_cast<float>(gameTime().now() * radiansPerSecond)};
   const auto renderers = findAllOfType<Renderer>();
   for (const Turn& turn : turnsInOrder()) {
     if (turn.camera) {

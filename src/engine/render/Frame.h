@@ -51,6 +51,8 @@ struct Pass {
 /// Everything that a frame draws, in order, worked out without GL. It is good until the world next changes.
 struct Frame {
   IVec2 size{};
+  /// How far the clouds have drifted around the sky, in radians.
+  float cloudDrift = 0;
   std::vector<Pass> passes;
   /// The first is the identity, which quads use.
   std::vector<Instance> instances{1};

@@ -1,5 +1,8 @@
 #include "engine/render/Graphics.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include "engine/core/Display.h"
 #include "engine/render/Sky.h"
 #include "engine/render/gl/FrameDrawer.h"
@@ -8,6 +11,16 @@
 
 namespace trevant {
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::chrono::milliseconds slowFrame{22};
+constexpr int toleratedSlowFrames = 40;
+
+bool drawsInSoftware() {
+  const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
+}
 
 void count(DrawStats& stats, std::size_t triangles) {
   ++stats.drawCalls;
@@ -30,9 +43,18 @@ struct Graphics::Output {
     return *target;
   }
 
+  /// Smooth edges cost a software renderer more than all the rest, so one that cannot keep up goes without.
+  void notePace(Clock::duration drawing) {
+    if (!software || !smooth) return;
+    slowFrames = std::max(0, slowFrames + (drawing > slowFrame ? 1 : -1));
+    smooth = slowFrames < toleratedSlowFrames;
+  }
+
   Window window;
   bool shown;
   bool smooth = true;
+  bool software = drawsInSoftware();
+  int slowFrames = 0;
   FrameDrawer drawer;
   std::optional<Target> target;
 };
@@ -51,10 +73,12 @@ void Graphics::beginFrame() {
 
 void Graphics::draw() {
   if (!output_) return;
+  const auto begun = Clock::now();
   const Target& target = output_->drawFrame();
   if (!output_->shown) return glFinish();
   target.show(output_->window.picture());
   output_->window.swap();
+  output_->notePace(Clock::now() - begun);
 }
 
 Picture Graphics::capture() { return output_ ? output_->drawFrame().read() : Picture{}; }

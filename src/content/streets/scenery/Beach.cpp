@@ -13,24 +13,25 @@ using namespace palette;
 
 constexpr Color sand = rgb(0xFBE2A4);
 constexpr Color wetSand = rgb(0xE9C384);
-constexpr float boardwalk = 6.4F;
+constexpr float fenceLine = 5.3F;
 /// The sea is on the left. The dry sand ends here, and slopes into it.
-constexpr float shore = -9;
+constexpr float shore = -7;
 constexpr float seaLevel = -0.4F;
 /// Where the last street's land begins again.
 constexpr float headlandZ = 104;
 
 Model palm() {
   MeshBuilder mesh;
-  const auto spine = [](float along) { return Vec3(1.3F * along * along, 7 * along, 0); };
+  const auto spine = [](float along) { return Vec3(1.9F * along * along, 7 * along, 0); };
   constexpr int rings = 6;
+  constexpr int fronds = 8;
   for (int ring = 0; ring < rings; ++ring) {
     const float radius = 0.3F - 0.02F * ring;
     mesh.paint(shaded(wood, 0.8F), wood);
     mesh.tube({spine(static_cast<float>(ring) / rings), spine((ring + 1.05F) / rings)}, radius, 5, radius + 0.08F);
   }
   mesh.group({.at = spine(1)}, [&] {
-    around(mesh, 8, [&](int frond) {
+    around(mesh, fronds, [&](int frond) {
       const float lift = frond % 2 == 0 ? 1.15F : 0.55F;
       std::vector<std::vector<Vec3>> rows;
       for (const Vec3 rib : {Vec3(0, 0, 0.1F), Vec3(1, 0.8F, 0.55F), Vec3(2.2F, 0.8F, 0.55F), Vec3(3.3F, 0, 0)}) {
@@ -42,7 +43,14 @@ Model palm() {
     });
     around(mesh.paint(bark), 3, [&](int) { mesh.sphere(0.26F, {.at = {0.36F, -0.3F, 0}}, 4); });
   });
-  return modelOf(mesh, 5.5F);
+  Model model = modelOf(mesh, noShadow);
+  model.bodies = {{{0, 0, -0.3F}, {0, 0, 0.3F}, spine(1)}};
+  for (int frond = 0; frond < fronds; ++frond) {
+    const Quat turn = fromEuler({0, 360.0F * frond / fronds, 0});
+    const auto at = [&](float out, float across) { return spine(1) + turn * Vec3(out, 0, across); };
+    model.bodies.push_back({at(0, 0), at(1.7F, 0.45F), at(1.7F, -0.45F), at(3.1F, 0)});
+  }
+  return model;
 }
 
 Model hut(Color color) {
@@ -54,7 +62,8 @@ Model hut(Color color) {
     spaced(4, 0.8F, [&](float x) { panel(mesh, {0.36F, 2.7F}, {x, 1.75F, -0.04F}); });
   });
   mesh.paint(shaded(color, 0.8F), color);
-  mesh.extrude({{-2.1F, -0.1F}, {0, 1.5F}, {2.1F, -0.1F}, {2, -0.35F}, {0, 1.15F}, {-2, -0.35F}}, 4, {.at = {0, 3.15F, 1.5F}});
+  mesh.extrude({{-2.1F, -0.1F}, {0, 1.5F}, {2.1F, -0.1F}, {2, -0.35F}, {0, 1.15F}, {-2, -0.35F}}, 4,
+               {.at = {0, 3.15F, 1.5F}});
   panel(mesh.paint(iron), {1.1F, 2.1F}, {0, 1.45F, -0.09F});
   mesh.paint(coral).torus(0.34F, 0.12F, {.at = {0, 3.3F, -0.1F}, .turn = {90, 0, 0}}, 8);
   return modelOf(mesh);
@@ -100,7 +109,7 @@ Model ropeFence() {
 }
 
 /// The waves repeat within a street's length, so that the shores of two streets meet.
-float waterline(float along) { return 1.7F + 0.7F * std::sin(along * pi / 12) + 0.3F * std::sin(along * pi / 5); }
+float waterline(float along) { return 1.1F + 0.5F * std::sin(along * pi / 12) + 0.2F * std::sin(along * pi / 5); }
 
 /// Wet sand and foam along `edge`, which gives the end of the dry sand for each place; the sea lies `seawards`.
 void addShore(Layout& layout, Span along, Vec3 seawards, const std::function<Vec3(float)>& edge) {
@@ -122,9 +131,9 @@ void addSea(Layout& layout) {
   layout.flood({-worldEdge, shelf}, sea, seaLevel, deepWater, blend(shallows, deepWater, 0.75F));
   addShore(layout, sea, axis::left, [](float z) { return Vec3(shore, 0, z); });
   for (float z = 16; z < sea.to - 8; z += 30) {
-    layout.put(sailingBoat(), {layout.random.range(-34.0F, -16.0F), seaLevel, z}, layout.random.range(-40.0F, 40.0F));
+    layout.put(sailingBoat(), {layout.random.range(-26.0F, -13.0F), seaLevel, z}, layout.random.range(-40.0F, 40.0F));
   }
-  if (layout.variant == 1 || last) layout.put(lighthouse(), {-21, seaLevel, last ? headlandZ - 3 : 62});
+  if (layout.variant == 1 || last) layout.put(lighthouse(), {-17, seaLevel, last ? headlandZ - 3 : 62});
   if (last) addShore(layout, {-shore, worldEdge}, axis::back, [](float out) { return Vec3(-out + 1, 0, headlandZ); });
 }
 
@@ -138,11 +147,11 @@ void arrangeBeach(Layout& layout) {
   static const Model tower = lifeguardTower();
   static const Model fence = ropeFence();
 
-  layRoad(layout, {.surface = rgb(0x8489A0)});
-  layout.tile({roadHalfWidth, boardwalk}, {2, 1}, rgb(0xE3AC6E), rgb(0xD39A5E));
-  layout.line(fence, boardwalk - 0.2F, 4, 2);
-  layout.pave({shore, -boardwalk}, sand);
-  for (const Span& x : cutAt({boardwalk, worldEdge}, 25)) layout.pave(x, sand);
+  layRoad(layout, {.surface = rgb(0x8494B0)});
+  layDrifts(layout, sand);
+  layout.line(fence, fenceLine, 4, 2);
+  layout.pave({shore, -roadHalfWidth}, sand);
+  for (const Span& x : cutAt({roadHalfWidth, worldEdge}, 25)) layout.pave(x, sand);
   addSea(layout);
   if (layout.type == eStreetType::beachLast) {
     layout.within({headlandZ, streetLength}, [&] {
@@ -151,16 +160,20 @@ void arrangeBeach(Layout& layout) {
     });
   }
 
-  layout.landmark(tower, {-9, 0, 40.0F + 44 * layout.variant});
-  for (int i = 0; i < 8; ++i) layout.landmark(huts[i % 3], {8.6F, 0, 14 + 6.0F * i + 36 * (i / 4) + 8 * layout.variant});
+  layout.landmark(tower, {-7.6F, 0, 40.0F + 44 * layout.variant});
+  for (int i = 0; i < 8; ++i)
+    layout.landmark(huts[i % 3], {7.6F, 0, 14 + 6.0F * i + 36 * (i / 4) + 8 * layout.variant});
   for (float z = 6; z < streetLength; z += 15) {
-    layout.put(tree, {-7.4F, 0, z}, layout.random.range(130.0F, 230.0F), Vec3(layout.random.range(0.9F, 1.15F)));
-    layout.put(tree, {7.2F, 0, z + 5}, layout.random.range(-50.0F, 50.0F), Vec3(layout.random.range(0.9F, 1.2F)));
+    if (layout.random.chance(0.6F))
+      layout.put(tree, {-6.5F, 0, z}, layout.random.range(155.0F, 205.0F), Vec3(layout.random.range(0.9F, 1.15F)));
+    layout.put(tree, {6.5F, 0, z + 5}, layout.random.range(-25.0F, 25.0F), Vec3(layout.random.range(0.9F, 1.2F)));
   }
-  layout.strew(parasols, {.x = {7.6F, 8.4F}, .spacing = 17, .scale = {0.8F, 0.9F}, .side = -1});
-  layout.strew({parasols[0], parasols[1], boards}, {.x = {7.8F, 14}, .spacing = 6, .scale = {0.9F, 1.1F}, .side = 1});
+  layout.strew(parasols, {.x = {6.4F, 6.9F}, .spacing = 17, .scale = {0.8F, 0.9F}, .side = -1});
+  layout.strew({parasols[0], parasols[1], boards}, {.x = {6.8F, 13}, .spacing = 6, .scale = {0.9F, 1.1F}, .side = 1});
   layout.strew({tree, tree, bush()}, {.x = {15, 34}, .spacing = 9, .scale = {1, 1.5F}, .side = 1});
-  layout.within({10, streetLength - 10}, [&] { layout.strew({hill()}, {.x = {42, 70}, .spacing = 17, .scale = {0.9F, 1.4F}, .side = 1}); });
+  layout.within({10, streetLength - 10}, [&] {
+    layout.strew({hill()}, {.x = {42, 70}, .spacing = 17, .scale = {0.9F, 1.4F}, .side = 1});
+  });
 }
 
 }  // namespace trevant::streets::scenery

@@ -13,8 +13,8 @@ using namespace palette;
 
 constexpr Color steel = rgb(0xEE5240);
 constexpr Color darkSteel = rgb(0xBF3838);
-constexpr float deckEdge = 6.6F;
-constexpr float waterLevel = -3.6F;
+constexpr float deckEdge = 5.9F;
+constexpr float waterLevel = -1.8F;
 constexpr float towerHeight = 25;
 constexpr float shoreLength = 20;
 /// Each street has a tower in its middle, and the cables are lowest where two streets meet.
@@ -28,22 +28,23 @@ float cableHeight(float fromTower) {
 Model tower() {
   MeshBuilder mesh;
   mesh.mirrored([&] {
-    mesh.paint(shaded(stone, 0.75F), stone).bevelBox({3.2F, 5.5F, 5}, 0.4F, {.at = {deckEdge + 0.5F, -1.6F, 0}});
+    mesh.paint(shaded(stone, 0.75F), stone).bevelBox({3.2F, 5.5F, 5}, 0.4F, {.at = {deckEdge + 0.7F, -1.6F, 0}});
     for (int stage = 0; stage < 3; ++stage) {
       const float width = 1.9F - 0.25F * stage;
       const Vec3 foot{deckEdge, towerHeight / 3 * stage, 0};
       block(mesh.paint(darkSteel, steel), {width, towerHeight / 3, width + 0.6F}, foot);
       panel(mesh.paint(shaded(darkSteel, 0.85F)), {0.3F * width, 6}, foot + Vec3(0, 4.4F, -width / 2 - 0.35F));
-      block(mesh.paint(shaded(steel, 1.1F)), {width + 0.3F, 0.4F, width + 0.9F}, foot + axis::up * (towerHeight / 3 - 0.3F));
+      block(mesh.paint(shaded(steel, 1.1F)), {width + 0.3F, 0.4F, width + 0.9F},
+            foot + axis::up * (towerHeight / 3 - 0.3F));
     }
     hipRoof(mesh.paint(steel), {1.4F, 2}, {}, 1.8F, {deckEdge, towerHeight, 0});
-    mesh.extrude({{6, 11.4F}, {6, 9.4F}, {5.4F, 10.7F}, {4, 11.4F}}, 1);
+    mesh.extrude({{5.3F, 11.4F}, {5.3F, 9.4F}, {4.7F, 10.7F}, {3.4F, 11.4F}}, 1);
   });
   for (const float y : {11.4F, 22.0F}) {
     block(mesh.paint(darkSteel, steel), {2 * deckEdge - 1, 1.7F, 1.1F}, {0, y, 0});
-    spaced(7, 1.55F, [&](float x) { panel(mesh.paint(shaded(darkSteel, 0.8F)), {0.9F, 0.9F}, {x, y + 0.85F, -0.6F}); });
+    spaced(7, 1.4F, [&](float x) { panel(mesh.paint(shaded(darkSteel, 0.8F)), {0.9F, 0.9F}, {x, y + 0.85F, -0.6F}); });
   }
-  return modelOf(mesh, 21);
+  return modelOf(mesh, noShadow);
 }
 
 Model cables() {
@@ -64,7 +65,7 @@ Model railing() {
   MeshBuilder mesh;
   block(mesh.paint(steel), {4, 0.16F, 0.2F}, {0, 1.1F, 0});
   block(mesh.paint(darkSteel), {4, 1.4F, 0.4F}, {0, -1.2F, 0});
-  spaced(3, 4.0F / 3, [&](float x) { block(mesh.paint(darkSteel, steel), {0.14F, 1, 0.14F}, {x, 0.1F, 0}); });
+  spaced(2, 2, [&](float x) { block(mesh.paint(darkSteel, steel), {0.14F, 1, 0.14F}, {x, 0.1F, 0}); });
   return modelOf(mesh, 1);
 }
 
@@ -112,14 +113,14 @@ void addShipping(Layout& layout, Span water) {
   static const Model ship = freighter();
   static const Model marker = buoy();
   const float side = bothSides[(layout.variant + static_cast<int>(layout.type)) % 2];
-  layout.put(ship, {side * 23, waterLevel, water.from + 30}, side * 25);
-  if (layout.type == eStreetType::bridgeMiddle) layout.put(lighthouse(), {side * -21, waterLevel, 90});
+  layout.put(ship, {side * 20, waterLevel, water.from + 30}, side * 25);
+  if (layout.type == eStreetType::bridgeMiddle) layout.put(lighthouse(), {side * -16, waterLevel, 90});
   layout.put(hotAirBalloon(), {side * -17, 11, water.from + 20});
   layout.within({water.from + 50, water.to - 8}, [&] {
-    layout.strew({sailingBoat()}, {.x = {13, 50}, .spacing = 20, .side = side, .y = waterLevel});
+    layout.strew({sailingBoat()}, {.x = {10, 40}, .spacing = 15, .side = side, .y = waterLevel});
   });
   layout.within({water.from, water.from + 60}, [&] {
-    layout.strew({sailingBoat(), marker}, {.x = {11, 50}, .spacing = 17, .side = -side, .y = waterLevel});
+    layout.strew({sailingBoat(), marker}, {.x = {9, 40}, .spacing = 13, .side = -side, .y = waterLevel});
   });
 }
 
@@ -130,15 +131,13 @@ void arrangeBridge(Layout& layout) {
   static const Model suspension = cables();
   static const Model rail = railing();
 
-  layRoad(layout, {.surface = rgb(0x747490), .slab = 12});
+  layRoad(layout, {.surface = rgb(0x757CA6)});
   layPavements(layout, deckEdge, rgb(0xDCCFCB));
   layout.line(rail, deckEdge, 4, 2);
-  layout.line(globeLamp(), 5.9F, 20, 10);
+  layout.line(globeLamp(), 5.5F, 20, 10);
   layout.put(pylon, {0, 0, halfSpan});
   layout.put(suspension, {0, 0, halfSpan});
-  for (const Span& pit : layout.plan.pits) {
-    addBank(layout, {-deckEdge, deckEdge}, pit.to, pitDepth, {rgb(0x45445C), darkSteel, rgb(0x5C5870), rgb(0x45445C)});
-  }
+  for (const Span& pit : layout.plan.pits) addDeckGap(layout, pit, deckEdge);
 
   const bool first = layout.type == eStreetType::bridgeFirst;
   const bool last = layout.type == eStreetType::bridgeLast;

@@ -7,7 +7,7 @@
 namespace trevant::streets::scenery {
 namespace {
 
-constexpr float houseFronts = 8.2F;
+constexpr float houseFronts = 7.7F;
 /// The houses begin behind the wings of the gate.
 constexpr float gateCourt = 8;
 
@@ -36,7 +36,7 @@ void spanTheRoad(Layout& layout) {
 }  // namespace
 
 void arrangeChinaTown(Layout& layout) {
-  layRoad(layout, {.surface = rgb(0x8F879F), .lines = rgb(0xF5E3CF), .slab = 2});
+  layRoad(layout, {Paving::slabs, rgb(0x8890B8), rgb(0xF5E3CF), {rgb(0xFFC2DC), rgb(0xF58FBA)}});
   layPavements(layout, houseFronts, rgb(0xE6BFA6));
   layout.spreadLand(houseFronts, rgb(0x8FB861));
   spanTheRoad(layout);

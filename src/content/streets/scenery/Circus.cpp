@@ -65,7 +65,8 @@ Model tent(Color first, Color second, Color trim) {
   mesh.paint(trim).extrude(porch, 3, {.at = {0, 0, -9}});
   mesh.paint(rgb(0x2B1F5C)).extrude(porch, 0.1F, {.at = {0, 0, -10.5F}, .scale = {0.8F, 0.8F, 1}});
   mesh.paint(shaded(first, 0.8F), first).mirrored([&] {
-    mesh.extrude({{0, 5.3F}, {2.2F, 3.6F}, {2.2F, 0}, {1.5F, 0}, {1.8F, 1.6F}, {0.8F, 3}}, 0.2F, {.at = {0, 0, -10.6F}});
+    mesh.extrude({{0, 5.3F}, {2.2F, 3.6F}, {2.2F, 0}, {1.5F, 0}, {1.8F, 1.6F}, {0.8F, 3}}, 0.2F,
+                 {.at = {0, 0, -10.6F}});
   });
   mesh.paint(lemon).glow(0.8F).extrude(star(1.3F), 0.3F, {.at = {0, 7.2F, -10.5F}});
   return modelOf(mesh);
@@ -80,7 +81,8 @@ Model booth(Color color) {
   int prize = 0;
   spaced(4, 0.7F, [&](float x) { mesh.paint(festive[prize++]).sphere(0.24F, {.at = {x, 1.56F, 0.4F}}, 6); });
   mesh.paint(lemon).extrude(star(0.42F), 0.1F, {.at = {0, 0.6F, 0}});
-  stripedLathe(mesh.glow(0.25F), {{0, 0}, {2.4F, -0.3F}, {2.4F, 0}, {1, 0.8F}, {0, 1.9F}}, color, cream, {0, 3.2F, 1.1F}, 12);
+  stripedLathe(mesh.glow(0.25F), {{0, 0}, {2.4F, -0.3F}, {2.4F, 0}, {1, 0.8F}, {0, 1.9F}}, color, cream,
+               {0, 3.2F, 1.1F}, 12);
   addFlag(mesh, coral, {0, 5, 1.1F}, 0.55F);
   return modelOf(mesh);
 }
@@ -90,8 +92,8 @@ Model drumAndBall() {
   stripedLathe(mesh, {{0.85F, 0}, {0.65F, 0.8F}}, blue, lemon, {}, 12);
   mesh.paint(white).cylinder(0.72F, 0.12F, {.at = {0, 0.84F, 0}}, 12);
   mesh.group({.at = {0, 1.4F, 0}, .turn = {25, 0, 30}}, [&] {
-    stripedLathe(mesh, {{0, -0.5F}, {0.3F, -0.4F}, {0.48F, -0.15F}, {0.48F, 0.15F}, {0.3F, 0.4F}, {0, 0.5F}}, berry, cream,
-                 {}, 8);
+    stripedLathe(mesh, {{0, -0.5F}, {0.3F, -0.4F}, {0.48F, -0.15F}, {0.48F, 0.15F}, {0.3F, 0.4F}, {0, 0.5F}}, berry,
+                 cream, {}, 8);
   });
   return modelOf(mesh);
 }
@@ -108,7 +110,7 @@ Model gate() {
     const Vec3 at = hanging({-6, 10.9F, -0.6F}, {6, 10.9F, -0.6F}, -1.4F, i / 6.0F);
     mesh.paint(i == 3 ? lemon : white).glow(0.8F).extrude(star(i == 3 ? 1.2F : 0.6F), 0.2F, {.at = at});
   }
-  return modelOf(mesh, 10.2F);
+  return modelOf(mesh, noShadow);
 }
 
 Model wheelStand() {
@@ -145,7 +147,7 @@ void addMenuBackdrop(Layout& layout, const Models& booths) {
   const Model drum = drumAndBall();
   for (const Vec3 at : {Vec3(-6.5F, 0, -17.6F), Vec3(-6.6F, 0, -8)}) layout.put(drum, at, at.z * 9);
   for (const Vec3 at : {Vec3(-7.6F, 0, -18.6F), Vec3(-7.8F, 0, -6.6F)}) layout.put(balloons(), at, 0, Vec3(1.3F));
-  layout.put(hotAirBalloon(), {-44, 27, -18}, 0, Vec3(1.1F));
+  layout.put(hotAirBalloon(), {-44, 30, -17}, 0, Vec3(1.1F));
   for (const float z : {-24.0F, -2.0F}) {
     post(layout.shapes.paint(white), 0.1F, 8.6F, {-6.2F, 0, z});
     addPennants(layout.shapes, {-6.2F, 8.4F, z}, bigTopAt + Vec3(1.5F, 12.6F, 0), 1.4F, 0.7F);
@@ -154,7 +156,7 @@ void addMenuBackdrop(Layout& layout, const Models& booths) {
 }
 
 void addFairground(Layout& layout) {
-  layRoad(layout, {.surface = rgb(0xD9A67C), .lines = cream, .slab = 2});
+  layRoad(layout, {Paving::slabs, rgb(0xA99BD2), cream, {berry, teal, white, lemon}});
   layPavements(layout, 8.2F, rgb(0xFBE6C4));
   layout.spreadLand(8.2F, lawn);
   const Models booths{booth(teal), booth(violet), booth(coral)};

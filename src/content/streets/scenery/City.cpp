@@ -8,7 +8,7 @@
 namespace trevant::streets::scenery {
 namespace {
 
-constexpr float houseFronts = 8.2F;
+constexpr float houseFronts = 7.7F;
 constexpr float greenLength = 14;
 
 /// A small green in a row of houses lets the sun in and shows a wall face on.
@@ -23,11 +23,11 @@ void addRowWithGreen(Layout& layout, float side, float greenAt) {
 }
 
 void furnishPavements(Layout& layout) {
-  layout.line(streetLamp(), 5.8F, 24, 4);
+  layout.line(streetLamp(), 5.7F, 24, 4);
   for (float z = layout.stretch.from + 16; z < layout.stretch.to; z += 24) {
     for (const float side : bothSides) {
       const bool tree = layout.random.chance(0.6F);
-      if (tree) layout.put(greenTree(), {side * 6.5F, 0, z}, z * 7, Vec3(0.72F));
+      if (tree) layout.put(greenTree(), {side * 6.1F, 0, z}, z * 7, Vec3(0.66F));
       if (!tree) layout.put(bench(), {side * 6.4F, 0, z}, facingRoad(side));
     }
   }

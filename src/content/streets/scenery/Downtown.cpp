@@ -12,13 +12,13 @@ namespace {
 using namespace palette;
 using enum eStreetType;
 
-constexpr RoadLook asphalt{.surface = rgb(0x5F6784)};
+constexpr Color asphalt = rgb(0x636E94);
 constexpr Color pavement = rgb(0xD5DAEA);
 constexpr float towerFronts = 8.4F;
 constexpr float parkEdge = 6.4F;
 /// The road's pit is a gap in the bridge over it.
 constexpr Span river{56, 92};
-constexpr float riverLevel = -3;
+constexpr float riverLevel = -2.2F;
 
 Model parapet() {
   MeshBuilder mesh;
@@ -35,13 +35,15 @@ void addSkyline(Layout& layout, std::initializer_list<float> rows) {
 }
 
 void addCrossing(Layout& layout, Span crossing) {
-  layout.within(crossing, [&] { layout.spreadLand(roadHalfWidth, asphalt.surface); });
+  layout.within(crossing, [&] { layout.spreadLand(roadHalfWidth, asphalt); });
   for (const float side : bothSides) {
     for (float x = 10; x < 60; x += 6) {
-      layout.mark(onSide(side, {x, x + 3}), {crossing.middle() - 0.15F, crossing.middle() + 0.15F}, asphalt.lines);
+      layout.mark(onSide(side, {x, x + 3}), {crossing.middle() - 0.15F, crossing.middle() + 0.15F}, white);
     }
-    for (float z = crossing.from + 0.6F; z < crossing.to; z += 2) layout.mark(onSide(side, {5.4F, 8}), {z, z + 1}, asphalt.lines);
-    for (const float z : {crossing.from - 1, crossing.to + 1}) layout.put(trafficLight(), {side * 5.9F, 0, z}, side < 0 ? 180 : 0);
+    for (float z = crossing.from + 0.6F; z < crossing.to; z += 2)
+      layout.mark(onSide(side, {5.4F, 8}), {z, z + 1}, white);
+    for (const float z : {crossing.from - 1, crossing.to + 1})
+      layout.put(trafficLight(), {side * 5.9F, 0, z}, side < 0 ? 180 : 0);
   }
   layZebra(layout, crossing.from - 3.5F);
   layZebra(layout, crossing.to + 0.5F);
@@ -65,10 +67,9 @@ void arrangeAvenue(Layout& layout) {
 void addRiver(Layout& layout) {
   static const Model balustrade = parapet();
   layout.flood({-worldEdge, worldEdge}, river, riverLevel, deepWater, deepWater);
-  addBank(layout, {-worldEdge, worldEdge}, river.to, pitDepth, {white, stone, shaded(stone, 0.85F), shaded(stone, 0.7F)});
-  for (const Span& pit : layout.plan.pits) {
-    addBank(layout, {-parkEdge, parkEdge}, pit.to, pitDepth, {rgb(0x3E4259), shaded(stone, 0.6F), shaded(stone, 0.45F)});
-  }
+  addBank(layout, {-worldEdge, worldEdge}, river.to, pitDepth,
+          {white, stone, shaded(stone, 0.85F), shaded(stone, 0.7F)});
+  for (const Span& pit : layout.plan.pits) addDeckGap(layout, pit, parkEdge);
   layout.within(river, [&] { layout.line(balustrade, parkEdge, 4, 2); });
   layout.put(sailingBoat(), {-15, riverLevel, river.to - 7}, 10);
   layout.put(sailingBoat(), {19, riverLevel, river.to - 11}, 165);
@@ -80,16 +81,18 @@ void arrangeCityPark(Layout& layout) {
   if (layout.type == downtownParkRiver) addRiver(layout);
   if (layout.type == downtownParkFirst) layout.put(bunting(), {0, 0, 4});
   if (layout.type == downtownParkTrigger) layout.line(balloons(), 5.8F, 20, 4);
+  for (const float side : bothSides) layout.reserve(onSide(side, {20, worldEdge}), layout.stretch);
   layGardens(layout, parkEdge);
-  addSkyline(layout, {27, 46});
+  addSkyline(layout, {20, 40});
 }
 
 }  // namespace
 
 void arrangeDowntown(Layout& layout) {
   const eStreetType type = layout.type;
-  layRoad(layout, asphalt);
-  const bool park = type == downtownParkFirst || type == downtownPark || type == downtownParkTrigger || type == downtownParkRiver;
+  layRoad(layout, {.surface = asphalt});
+  const bool park =
+      type == downtownParkFirst || type == downtownPark || type == downtownParkTrigger || type == downtownParkRiver;
   park ? arrangeCityPark(layout) : arrangeAvenue(layout);
 }
 

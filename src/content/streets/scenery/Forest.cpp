@@ -30,8 +30,9 @@ void addLog(MeshBuilder& mesh, float length, const Pose& pose) {
 Model woodpile() {
   MeshBuilder mesh;
   for (int layer = 0; layer < 3; ++layer) {
-    spaced(3 - layer, 0.66F,
-           [&](float z) { addLog(mesh.paint(bark), 2.6F, {.at = {0, 0.3F + 0.56F * layer, z}, .turn = {0, 0, 90}}); });
+    spaced(3 - layer, 0.66F, [&](float z) {
+      addLog(mesh.paint(bark), 2.6F, {.at = {0, 0.3F + 0.56F * layer, z}, .turn = {0, 0, 90}});
+    });
   }
   return modelOf(mesh);
 }
@@ -41,11 +42,14 @@ Model cabin() {
   for (int course = 0; course < 6; ++course) {
     const float y = 0.3F + 0.58F * course;
     mesh.paint(shaded(wood, course % 2 == 0 ? 0.85F : 0.95F));
-    onWalls(mesh, {5.5F, 5}, [&](float width, bool) { addLog(mesh, width + 1, {.at = {0, y, 0}, .turn = {0, 0, 90}}); });
+    onWalls(mesh, {5.5F, 5}, [&](float width, bool) {
+      addLog(mesh, width + 1, {.at = {0, y, 0}, .turn = {0, 0, 90}});
+    });
   }
   mesh.paint(wood).extrude({{-2.7F, 0}, {-2.7F, 3.4F}, {0, 5.6F}, {2.7F, 3.4F}, {2.7F, 0}}, 5, {.at = {0, 0, 2.5F}});
   mesh.paint(rgb(0xC9473F), rgb(0xF0705A));
-  mesh.extrude({{-3.7F, 2.9F}, {0, 6.1F}, {3.7F, 2.9F}, {3.5F, 2.6F}, {0, 5.6F}, {-3.5F, 2.6F}}, 6.4F, {.at = {0, 0, 2.4F}});
+  mesh.extrude({{-3.7F, 2.9F}, {0, 6.1F}, {3.7F, 2.9F}, {3.5F, 2.6F}, {0, 5.6F}, {-3.5F, 2.6F}}, 6.4F,
+               {.at = {0, 0, 2.4F}});
   block(mesh.paint(stone), {0.9F, 3, 0.9F}, {1.5F, 3.8F, 3.5F});
   onWalls(mesh, {5.5F, 5}, [&](float, bool front) {
     panel(mesh.paint(white), {1.6F, 1.4F}, {front ? 1.2F : 0, 1.7F, -0.38F});
@@ -83,15 +87,16 @@ void addCrack(Layout& layout, Vec2 from, float heading) {
   std::vector<std::vector<Vec3>> rows;
   for (int joint = 0; joint <= joints; ++joint) {
     const float half = 0.2F * (joints - joint) / joints;
-    rows.push_back({{from.x + half * heading, 0.035F, from.y}, {from.x - half * heading, 0.035F, from.y}});
-    from += Vec2(layout.random.range(0.2F, 0.6F) * (joint % 2 == 0 ? 1 : -1), heading * layout.random.range(0.7F, 1.5F));
+    rows.push_back({{from.x + half * heading, 0.045F, from.y}, {from.x - half * heading, 0.045F, from.y}});
+    from +=
+        Vec2(layout.random.range(0.2F, 0.6F) * (joint % 2 == 0 ? 1 : -1), heading * layout.random.range(0.7F, 1.5F));
   }
   layout.shapes.paint(crackColor).surface(rows, false);
 }
 
 void addFracture(Layout& layout, Span pit) {
   addBank(layout, {-worldEdge, worldEdge}, pit.to, pitDepth,
-          {rgb(0x8A5638), rgb(0xA8693F), rgb(0x6B412F), rgb(0x7C4C35), rgb(0x4A2E28)});
+          {rgb(0x5E382A), rgb(0x42261F), rgb(0x5A362A), rgb(0x35201E)});
   layout.flood({-worldEdge, worldEdge}, pit, fractureWaterLevel, deepWater, deepWater);
   for (float x = -3.6F; x < 4; x += 1.8F) {
     addCrack(layout, {x, pit.from}, -1);
@@ -123,20 +128,25 @@ void arrangeForest(Layout& layout) {
   static const Model mushrooms = toadstools();
   const bool dry = layout.plan.fractured;
   const Color grass = dry ? rgb(0xA9BE52) : rgb(0x69BE4C);
-  layRoad(layout, {.surface = dry ? rgb(0xD6A268) : rgb(0xC99E6C), .lines = rgb(0xF0DAAE)});
-  layout.tile({roadHalfWidth, verge}, {1, 4}, shaded(grass, 1.12F), shaded(grass, 1.06F));
+  layRoad(layout,
+          {Paving::earth, dry ? rgb(0xC08C68) : rgb(0xAE8564), blend(grass, bark, 0.18F), {rgb(0xE8733A), leaf}});
+  layDrifts(layout, shaded(grass, 1.1F));
+  for (const float side : bothSides) layout.pave(onSide(side, {roadHalfWidth, verge}), shaded(grass, 1.1F));
   layout.spreadLand(verge, grass);
   for (const Span& pit : layout.plan.pits) addFracture(layout, pit);
   addLandmarks(layout);
   layout.line(railFence(), verge, 4, 2);
 
   layout.strew({grassTuft()}, {.x = {4.95F, 5.4F}, .spacing = 3, .scale = {0.6F, 1}});
-  layout.strew({bush(), flowers(), mushrooms, boulders(), bush()}, {.x = {6.4F, 7.8F}, .spacing = 3.6F, .scale = {0.7F, 1.1F}});
+  layout.strew({bush(), flowers(), mushrooms, boulders(), bush()},
+               {.x = {6.4F, 7.8F}, .spacing = 3.6F, .scale = {0.7F, 1.1F}});
   const Model& broadleaf = dry || layout.variant == 1 ? autumnTree() : limeTree();
   layout.strew({darkPine(), lightPine(), dry ? broadleaf : darkPine(), broadleaf},
-               {.x = {8.2F, 18}, .spacing = 5.4F, .scale = {0.85F, 1.35F}});
+               {.x = {7.4F, 17}, .spacing = 5.4F, .scale = {0.85F, 1.35F}});
   layout.strew({darkPine(), lightPine()}, {.x = {18, 42}, .spacing = 8, .scale = {1.3F, 1.9F}});
-  layout.within({14, streetLength - 14}, [&] { layout.strew({mountain()}, {.x = {46, 60}, .spacing = 24, .scale = {1, 1.4F}}); });
+  layout.within({14, streetLength - 14}, [&] {
+    layout.strew({mountain()}, {.x = {46, 60}, .spacing = 24, .scale = {1, 1.4F}});
+  });
 }
 
 }  // namespace trevant::streets::scenery

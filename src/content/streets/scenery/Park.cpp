@@ -30,7 +30,7 @@ Model gate() {
     mesh.paint(shaded(leaf, 0.8F), lawn).sphere(0.62F + 0.1F * (i % 2), {.at = at, .turn = {i * 30.0F, 0, 0}}, 6);
     mesh.paint(i % 3 == 0 ? white : berry).sphere(0.26F, {.at = at + Vec3(0.2F, i % 2 * 0.5F - 0.25F, -0.6F)}, 5);
   }
-  return modelOf(mesh, 10);
+  return modelOf(mesh, noShadow);
 }
 
 /// 8 long.
@@ -57,14 +57,16 @@ void addEntrance(Layout& layout, float z) {
 }  // namespace
 
 void arrangePark(Layout& layout) {
-  layRoad(layout, {.surface = rgb(0xE6C9A0), .lines = white, .slab = 4});
-  layPavements(layout, pathEdge, rgb(0xE8A483));
+  layRoad(layout, {Paving::slabs, rgb(0xD69C8C), cream, {rgb(0xFFD6E6), white, lawn}});
+  layPavements(layout, pathEdge, rgb(0xF5E2C4));
   if (layout.type == eStreetType::parkFirst) addEntrance(layout, 3);
   if (layout.type == eStreetType::parkLast) addEntrance(layout, streetLength - 3);
   layGardens(layout, pathEdge);
   layout.put(hotAirBalloon(), {bothSides[layout.variant] * 15, 12, 70});
   layout.strew({copse()}, {.x = {27, 46}, .spacing = 10, .scale = {1.1F, 1.7F}});
-  layout.within({10, streetLength - 10}, [&] { layout.strew({hill()}, {.x = {52, 70}, .spacing = 20, .scale = {1, 1.4F}}); });
+  layout.within({10, streetLength - 10}, [&] {
+    layout.strew({hill()}, {.x = {52, 70}, .spacing = 20, .scale = {1, 1.4F}});
+  });
 }
 
 }  // namespace trevant::streets::scenery

@@ -91,12 +91,13 @@ void FrameDrawer::drawPass(const Frame& frame, const Pass& pass) {
   const auto blended = std::ranges::find_if(
       pass.batches, [](const Batch& batch) { return batch.material->blending != Blending::opaque; });
   std::for_each(pass.batches.begin(), blended, [&](const Batch& batch) { drawBatch(frame, pass, batch); });
-  if (pass.clear == Camera::Clear::sky) drawSky(pass);
+  if (pass.clear == Camera::Clear::sky) drawSky(frame, pass);
   std::for_each(blended, pass.batches.end(), [&](const Batch& batch) { drawBatch(frame, pass, batch); });
 }
 
-void FrameDrawer::drawSky(const Pass& pass) {
+void FrameDrawer::drawSky(const Frame& frame, const Pass& pass) {
   describePass(sky_, pass);
+  sky_.set("drift", frame.cloudDrift);
   current_ = &sky_;
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);

@@ -16,7 +16,7 @@ class FrameDrawer {
 
  private:
   void drawPass(const Frame& frame, const Pass& pass);
-  void drawSky(const Pass& pass);
+  void drawSky(const Frame& frame, const Pass& pass);
   void drawBatch(const Frame& frame, const Pass& pass, const Batch& batch);
   void drawMesh(const MeshPtr& mesh, std::size_t firstInstance, std::size_t count);
   /// The surface shader with just the features that the batch needs, in use and knowing the pass.

@@ -11,11 +11,13 @@ namespace {
 using Polygon = std::vector<Vec2>;
 
 /// Where the shadow of a point falls, in x and z, for each unit of its height.
-constexpr Vec2 shadowSlant{0.5F, 0.32F};
+constexpr Vec2 shadowSlant{-0.55F, 0.34F};
 /// Towers would otherwise keep the whole road in the dark.
 constexpr float highestCaster = 13;
-constexpr Color shadowTint{0.7F, 0.73F, 0.86F, 1};
-constexpr float shadowLift = 0.01F;
+constexpr Color shadowTint{0.76F, 0.78F, 0.89F, 1};
+constexpr float shadowLift = 0.006F;
+constexpr float spotLift = 0.01F;
+constexpr float spotLayerLift = 0.01F;
 
 bool overlap(const Rect& a, const Rect& b) {
   return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
@@ -43,9 +45,10 @@ Polygon hullOf(Polygon points) {
   return hull;
 }
 
-/// Keeps the part where coordinate `axis`, times `sign`, is at most `limit` times `sign`.
-void clip(Polygon& polygon, int axis, float limit, float sign) {
-  const auto beyond = [&](Vec2 point) { return (point[axis] - limit) * sign; };
+/// Keeps what lies to the right of the line from `start` to `end`.
+void clip(Polygon& polygon, Vec2 start, Vec2 end) {
+  const Vec2 leftwards{start.y - end.y, end.x - start.x};
+  const auto beyond = [&](Vec2 point) { return glm::dot(point - start, leftwards); };
   if (std::ranges::none_of(polygon, [&](Vec2 point) { return beyond(point) > 0; })) return;
   Polygon kept;
   kept.reserve(polygon.size() + 1);
@@ -59,12 +62,18 @@ void clip(Polygon& polygon, int axis, float limit, float sign) {
   polygon = std::move(kept);
 }
 
-Polygon clipped(Polygon polygon, const Rect& area) {
-  for (int axis = 0; axis < 2; ++axis) {
-    clip(polygon, axis, area.min[axis], -1);
-    clip(polygon, axis, area.max[axis], 1);
+Polygon clipped(Polygon polygon, const Polygon& window) {
+  for (Vec2 start = window.back(); const Vec2 end : window) {
+    clip(polygon, start, end);
+    start = end;
   }
   return polygon;
+}
+
+Rect extentOf(const Polygon& polygon) {
+  Rect extent{polygon.front(), polygon.front()};
+  for (const Vec2 point : polygon) extent = {glm::min(extent.min, point), glm::max(extent.max, point)};
+  return extent;
 }
 
 float areaOf(const Polygon& polygon) {
@@ -75,6 +84,17 @@ float areaOf(const Polygon& polygon) {
     twice += a.y * b.x - a.x * b.y;
   }
   return twice / 2;
+}
+
+Polygon outlineOf(const Spot& spot) {
+  const Vec2 across{std::cos(spot.turn), std::sin(spot.turn)};
+  Polygon outline;
+  for (int side = 0; side < spot.sides; ++side) {
+    const float angle = 2 * pi * side / spot.sides;
+    const Vec2 corner = Vec2(std::sin(angle), std::cos(angle)) * spot.radii;
+    outline.push_back(spot.at + across * corner.x + Vec2(-across.y, across.x) * corner.y);
+  }
+  return outline;
 }
 
 void addFace(Mesh& mesh, const Polygon& polygon, float y, Color color) {
@@ -97,49 +117,40 @@ std::vector<Span> cutAt(Span span, float step) {
   return pieces;
 }
 
-void Ground::addPatch(Span x, Span z, float y, Color color) {
-  patches_.push_back({{{std::min(x.from, x.to), z.from}, {std::max(x.from, x.to), z.to}}, y, color});
-}
+void Ground::addPatch(Span x, Span z, float y, Color color) { patches_.push_back({x, z, y, color}); }
 
 void Ground::addShadow(const std::vector<Vec3>& body) {
   Polygon points;
   for (const Vec3& point : body) {
     points.push_back(Vec2(point.x, point.z) + shadowSlant * std::clamp(point.y, 0.0F, highestCaster));
   }
-  if (points.empty()) return;
-  Shadow shadow{hullOf(points), {points.front(), points.front()}};
-  for (const Vec2 point : points) shadow.extent = {glm::min(shadow.extent.min, point), glm::max(shadow.extent.max, point)};
-  shadows_.push_back(std::move(shadow));
+  if (!points.empty()) shadows_.push_back({hullOf(points), extentOf(points)});
 }
 
-void Ground::addSlice(Mesh& mesh, const Patch& slice, const std::vector<const Shadow*>& shadows) const {
+void Ground::addShaded(Mesh& mesh, const Polygon& face, float y, Color color) const {
   constexpr float negligibleArea = 0.01F;
-  const Rect& area = slice.area;
-  const Polygon whole{area.min, {area.min.x, area.max.y}, area.max, {area.max.x, area.min.y}};
+  const Rect extent = extentOf(face);
   std::vector<Polygon> dark;
-  for (const Shadow* shadow : shadows) {
-    if (!overlap(shadow->extent, area)) continue;
-    Polygon part = clipped(shadow->corners, area);
+  for (const Shadow& shadow : shadows_) {
+    if (!overlap(shadow.extent, extent)) continue;
+    Polygon part = clipped(shadow.corners, face);
     const float covered = areaOf(part);
-    if (covered > areaOf(whole) - negligibleArea) return addFace(mesh, whole, slice.y, slice.color * shadowTint);
-    if (covered > negligibleArea) dark.push_back(std::move(part));
+    if (covered <= negligibleArea) continue;
+    if (covered > areaOf(face) - negligibleArea) return addFace(mesh, face, y, color * shadowTint);
+    dark.push_back(std::move(part));
   }
-  addFace(mesh, whole, slice.y, slice.color);
-  for (const Polygon& part : dark) addFace(mesh, part, slice.y + shadowLift, slice.color * shadowTint);
+  addFace(mesh, face, y, color);
+  for (const Polygon& part : dark) addFace(mesh, part, y + shadowLift, color * shadowTint);
 }
 
 MeshPtr Ground::build() const {
   Mesh mesh;
-  std::vector<const Shadow*> near;
-  for (const Patch& patch : patches_) {
-    near.clear();
-    for (const Shadow& shadow : shadows_) {
-      if (overlap(shadow.extent, patch.area)) near.push_back(&shadow);
-    }
-    for (const Span& z : cutAt({patch.area.min.y, patch.area.max.y}, sliceLength)) {
-      addSlice(mesh, {{{patch.area.min.x, z.from}, {patch.area.max.x, z.to}}, patch.y, patch.color}, near);
+  for (const auto& [x, along, y, color] : patches_) {
+    for (const Span& z : cutAt(along, sliceLength)) {
+      addShaded(mesh, {{x.from, z.from}, {x.from, z.to}, {x.to, z.to}, {x.to, z.from}}, y, color);
     }
   }
+  for (const Spot& spot : spots_) addShaded(mesh, outlineOf(spot), spotLift + spotLayerLift * spot.layer, spot.color);
   return std::make_shared<Mesh>(std::move(mesh));
 }
 

@@ -7,11 +7,24 @@
 
 namespace trevant::streets::scenery {
 
+/// A small, round mark on the ground.
+struct Spot {
+  Vec2 at;
+  Vec2 radii;
+  int sides;
+  Color color;
+  /// In radians.
+  float turn = 0;
+  /// Higher ones cover lower ones.
+  int layer = 0;
+};
+
 /// The flat parts of a street, with the shadows of what stands on them drawn in. Shadows are cut to each patch and
 /// take its colour, so they neither double where they overlap nor float over a pit, and cost no blending.
 class Ground {
  public:
   void addPatch(Span x, Span z, float y, Color color);
+  void addSpot(const Spot& spot) { spots_.push_back(spot); }
   /// The shadow of the convex body around these points.
   void addShadow(const std::vector<Vec3>& body);
 
@@ -19,7 +32,8 @@ class Ground {
 
  private:
   struct Patch {
-    Rect area;
+    Span x;
+    Span z;
     float y;
     Color color;
   };
@@ -28,9 +42,11 @@ class Ground {
     Rect extent;
   };
 
-  void addSlice(Mesh& mesh, const Patch& slice, const std::vector<const Shadow*>& shadows) const;
+  /// A convex face, and the shadows on it.
+  void addShaded(Mesh& mesh, const std::vector<Vec2>& face, float y, Color color) const;
 
   std::vector<Patch> patches_;
+  std::vector<Spot> spots_;
   std::vector<Shadow> shadows_;
 };
 

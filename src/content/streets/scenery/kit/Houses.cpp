@@ -78,7 +78,8 @@ void addHangingSign(MeshBuilder& mesh, const House& house) {
   const Vec3 middle{0.35F - house.width / 2, shopHeight + 1.1F, -1};
   mesh.paint(iron).box({0.08F, 0.08F, 1.5F}, {.at = middle + Vec3(0, 0.7F, 0.25F)});
   mesh.paint(white).cylinder(0.62F, 0.12F, {.at = middle, .turn = {0, 0, 90}});
-  mesh.paint(house.accent).cylinder(0.44F, 0.18F, {.at = middle, .turn = {0, 0, 90}}, 3 + static_cast<int>(house.width) % 4);
+  mesh.paint(house.accent)
+      .cylinder(0.44F, 0.18F, {.at = middle, .turn = {0, 0, 90}}, 3 + static_cast<int>(house.width) % 4);
 }
 
 void addGable(MeshBuilder& mesh, const House& house) {
@@ -113,7 +114,9 @@ void addMansard(MeshBuilder& mesh, const House& house) {
 
 void addRoofTerrace(MeshBuilder& mesh, const House& house) {
   block(mesh.paint(house.tiles), {house.width - 0.4F, 0.1F, depth - 0.4F}, {0, 0, depth / 2});
-  onWalls(mesh, {house.width, depth}, [&](float width, bool) { block(mesh.paint(house.wall, white), {width, 0.6F, 0.3F}, {0, 0, 0.15F}); });
+  onWalls(mesh, {house.width, depth}, [&](float width, bool) {
+    block(mesh.paint(house.wall, white), {width, 0.6F, 0.3F}, {0, 0, 0.15F});
+  });
   post(mesh.paint(white), 0.06F, 2.4F, {-1.2F, 0, 2.2F}, 4);
   stripedLathe(mesh, {{0, 0.2F}, {1.7F, 0}, {0, 0.8F}}, house.accent, white, {-1.2F, 2, 2.2F}, 8);
   mesh.paint(leaf, lawn).sphere(0.8F, {.at = {house.width / 2 - 1.2F, 0.8F, 1.2F}}, 6);
@@ -145,7 +148,8 @@ void addRoof(MeshBuilder& mesh, const House& house) {
 Model townHouse(const House& house) {
   MeshBuilder mesh;
   const Vec3 middle{0, 0, depth / 2};
-  block(mesh.paint(house.wall * Color(0.86F, 0.82F, 0.86F, 1), house.wall), {house.width, house.height(), depth}, middle);
+  block(mesh.paint(house.wall * Color(0.86F, 0.82F, 0.86F, 1), house.wall), {house.width, house.height(), depth},
+        middle);
   for (const float y : {shopHeight - 0.05F, house.height() - 0.24F}) {
     block(mesh.paint(white), {house.width + 0.3F, 0.26F, depth + 0.4F}, middle + axis::up * y);
   }
@@ -168,8 +172,8 @@ Model townHouse(const House& house) {
 void addBackHouse(MeshBuilder& mesh, const House& house) {
   const float height = house.height() + storeyHeight;
   block(mesh.paint(shaded(house.wall, 0.8F), house.wall), {house.width, height, depth}, {0, 0, depth / 2});
-  hipRoof(mesh.paint(shaded(house.tiles, 0.9F), shaded(house.tiles, 1.1F)), {house.width + 0.8F, depth + 0.8F}, {0, 3.5F},
-          2.8F, {0, height, depth / 2});
+  hipRoof(mesh.paint(shaded(house.tiles, 0.9F), shaded(house.tiles, 1.1F)), {house.width + 0.8F, depth + 0.8F},
+          {0, 3.5F}, 2.8F, {0, height, depth / 2});
   mesh.paint(deepGlass, paleGlass);
   onWalls(mesh, {house.width, depth}, [&](float, bool) {
     for (float y = height - 1.5F; y > 3; y -= storeyHeight) {
@@ -200,7 +204,7 @@ const Models& townHouses() {
 }
 
 const Models& backHouses() {
-  static const Models models{backRow(0), backRow(5)};
+  static const Models models{backRow(0), backRow(2), backRow(6)};
   return models;
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 /// Fog is worked out at the vertices, so wide things need some in between.
 constexpr float widestPatch = 25;
-constexpr float paintLift = 0.02F;
+constexpr float paintLift = 0.022F;
 /// Further out a shadow would never be noticed.
 constexpr float shadowReach = 26;
 /// It divides a street's length, so that the ripples of two streets meet.
@@ -44,8 +44,8 @@ std::vector<Span> Layout::openSpans() const {
   return spans;
 }
 
-void Layout::pave(Span x, Color color) {
-  for (const Span& z : openSpans()) ground_.addPatch(x, z, 0, color);
+void Layout::pave(Span x, Color color, float y) {
+  for (const Span& z : openSpans()) ground_.addPatch(x, z, y, color);
 }
 
 void Layout::tile(Span x, Vec2 tileSize, Color first, Color second) {
@@ -71,9 +71,11 @@ void Layout::spreadLand(float x, Color color) {
 }
 
 void Layout::mark(Span x, Span z, Color color) {
-  within(z, [&] {
-    for (const Span& open : openSpans()) ground_.addPatch(x, open, paintLift, color);
-  });
+  within(z, [&] { pave(x, color, paintLift); });
+}
+
+void Layout::spot(const Spot& spot) {
+  if (isFree(spot.at, spot.radii.y)) ground_.addSpot(spot);
 }
 
 void Layout::flood(Span x, Span z, float y, Color from, Color to) {
@@ -96,9 +98,10 @@ void Layout::put(const Model& model, Vec3 at, float yaw, Vec3 scale) {
   for (int column = 0; column < 3; ++column) basis[column] *= scale[column];
   pieces_.add({model.mesh, basis, at});
   if (std::abs(at.x) > shadowReach) return;
-  std::vector<Vec3> body = model.outline;
-  for (Vec3& point : body) point = at + basis * point;
-  ground_.addShadow(body);
+  for (std::vector<Vec3> body : model.bodies) {
+    for (Vec3& point : body) point = at + basis * point;
+    ground_.addShadow(body);
+  }
 }
 
 void Layout::landmark(const Model& model, Vec3 at, float scale) {

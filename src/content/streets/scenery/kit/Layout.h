@@ -34,6 +34,9 @@ struct Spread {
 /// as they stand at that moment.
 class Layout {
  public:
+  /// The height of ground that shows only through the joints of other ground.
+  static constexpr float underlay = -0.02F;
+
   Layout(eStreetType streetType, int number);
 
   /// Runs `arrange` with another stretch.
@@ -41,13 +44,14 @@ class Layout {
   /// The stretch without the gaps.
   std::vector<Span> openSpans() const;
 
-  void pave(Span x, Color color);
+  void pave(Span x, Color color, float y = 0);
   /// On both sides, in a chequer of two colours.
   void tile(Span x, Vec2 tileSize, Color first, Color second);
   /// On both sides, from `x` out to the edge of the world.
   void spreadLand(float x, Color color);
   /// Paint on the ground.
   void mark(Span x, Span z, Color color);
+  void spot(const Spot& spot);
   /// Water at height `y`, whose colour changes from one edge in x to the other.
   void flood(Span x, Span z, float y, Color from, Color to);
 

@@ -27,7 +27,7 @@ std::vector<Vec3> outermostPoints(const Mesh& mesh, float lowest) {
 
 Model modelOf(const MeshBuilder& builder, float shadowFrom) {
   MeshPtr mesh = builder.build();
-  return {mesh, outermostPoints(*mesh, shadowFrom)};
+  return {mesh, {outermostPoints(*mesh, shadowFrom)}};
 }
 
 void block(MeshBuilder& builder, Vec3 size, Vec3 foot) { builder.box(size, {.at = foot + axis::up * (size.y / 2)}); }
@@ -79,8 +79,9 @@ void awning(MeshBuilder& builder, float width, float reach, Color first, Color s
       builder.surface({{{x - half, 0, 0}, {x + half, 0, 0}}, edge}, false);
       builder.quad(edge[0], edge[1], {x + half * 0.6F, hem, -reach}, {x - half * 0.6F, hem, -reach});
     });
-    builder.paint(first).mirrored(
-        [&] { builder.triangle({width / 2, 0, 0}, {width / 2, drop, 0}, {width / 2, drop, -reach}); });
+    builder.paint(first).mirrored([&] {
+      builder.triangle({width / 2, 0, 0}, {width / 2, drop, 0}, {width / 2, drop, -reach});
+    });
   });
 }
 
@@ -100,7 +101,8 @@ void spaced(int count, float step, const std::function<void(float at)>& shapes) 
 }
 
 void around(MeshBuilder& builder, int count, const std::function<void(int turn)>& shapes) {
-  for (int turn = 0; turn < count; ++turn) builder.group({.turn = {0, 360.0F * turn / count, 0}}, [&] { shapes(turn); });
+  for (int turn = 0; turn < count; ++turn)
+    builder.group({.turn = {0, 360.0F * turn / count, 0}}, [&] { shapes(turn); });
 }
 
 void onWalls(MeshBuilder& builder, Vec2 footprint, const std::function<void(float width, bool front)>& shapes) {

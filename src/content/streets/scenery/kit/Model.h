@@ -10,8 +10,8 @@ namespace trevant::streets::scenery {
 
 struct Model {
   MeshPtr mesh;
-  /// Its outermost points, around which its shadow is drawn.
-  std::vector<Vec3> outline;
+  /// The outermost points of each convex body that casts a part of its shadow.
+  std::vector<std::vector<Vec3>> bodies;
 
   float width() const { return mesh->bounds.size().x; }
 };

@@ -144,7 +144,8 @@ const Model& pagoda() {
       addSweptRoof(mesh, footprint + 3.0F, top ? Vec2(0) : footprint - 0.9F, top ? 2.4F : 1, jade,
                    {0, storeyHeight * (storey + 1) - 0.1F, 0});
     }
-    mesh.paint(brass).lathe({{0.15F, 0}, {0.5F, 0.6F}, {0.12F, 1.1F}, {0, 3}}, {.at = {0, storeyHeight * storeys + 2, 0}}, 6);
+    mesh.paint(brass).lathe({{0.15F, 0}, {0.5F, 0.6F}, {0.12F, 1.1F}, {0, 3}},
+                            {.at = {0, storeyHeight * storeys + 2, 0}}, 6);
     return modelOf(mesh);
   }();
   return model;
@@ -188,7 +189,7 @@ const Model& grandGate() {
       addSweptRoof(mesh, {5.6F, 3}, {3, 0}, 1.2F, jade, {8.2F, 8.1F, 0});
       addLantern(mesh, {7.6F, 7.2F, 0}, 1.6F);
     });
-    return modelOf(mesh, 11.9F);
+    return modelOf(mesh, noShadow);
   }();
   return model;
 }
@@ -203,7 +204,7 @@ const Model& arcadeGate() {
       mesh.paint(jade).extrude({{5.4F, 11}, {5.4F, 9.2F}, {4.9F, 10.4F}, {3.4F, 11}}, 0.3F);
       for (const float y : {8.6F, 7.4F, 6.2F}) addLantern(mesh, {5.4F, y, -0.8F}, 1);
     });
-    return modelOf(mesh, 11.9F);
+    return modelOf(mesh, noShadow);
   }();
   return model;
 }

@@ -1,6 +1,8 @@
 #include "content/streets/scenery/kit/Road.h"
 
-#include <cmath>
+#include <algorithm>
+
+#include "content/streets/scenery/kit/Palette.h"
 
 namespace trevant::streets::scenery {
 namespace {
@@ -19,44 +21,109 @@ const Model& kerbstone() {
   return model;
 }
 
-/// The outer lanes are a little darker, and each slab a little different from the next.
-void layLanes(Layout& layout, const RoadLook& look) {
-  const float slab = look.slab > 0 ? look.slab : 3 * dashEvery;
-  for (const Span& z : cutAt(layout.stretch, slab)) {
-    layout.within(z, [&] {
-      for (int lane = 0; lane < 3; ++lane) {
-        const float left = laneWidth * lane - roadHalfWidth;
-        const float wear = look.slab > 0 ? layout.random.range(0.95F, 1.04F) : 1;
-        layout.pave({left, left + laneWidth}, shaded(look.surface, wear * (lane == 1 ? 1.03F : 0.99F)));
-        if (look.slab > 0) layout.mark({left, left + laneWidth}, {z.from, z.from + 0.1F}, shaded(look.surface, 0.88F));
-      }
+Span about(float middle, float width) { return {middle - width / 2, middle + width / 2}; }
+
+/// Calls `lay` with one random place on the road in every `step` of its length.
+void sprinkle(Layout& layout, float step, const std::function<void(Vec2)>& lay) {
+  constexpr float reach = roadHalfWidth - 0.7F;
+  for (const Span& z : cutAt(layout.stretch, step)) {
+    lay({layout.random.range(-reach, reach), layout.random.range(z.from, z.to)});
+  }
+}
+
+/// Each lane is worn darker down its middle.
+void layLanes(Layout& layout, Color surface, float wear) {
+  constexpr float wornWidth = 2;
+  constexpr float rim = (laneWidth - wornWidth) / 2;
+  spaced(3, laneWidth, [&](float x) { layout.pave(about(x, wornWidth), shaded(surface, wear)); });
+  for (const float side : bothSides) {
+    layout.pave(about(side * laneWidth / 2, 2 * rim), surface);
+    layout.pave(onSide(side, {roadHalfWidth - rim, roadHalfWidth}), surface);
+  }
+}
+
+void layDashes(Layout& layout, Color color) {
+  for (const Span& z : cutAt(layout.stretch, dashEvery)) {
+    if (z.length() < dashEvery) continue;
+    for (const float side : bothSides)
+      layout.mark(about(side * laneWidth / 2, 0.17F), {z.from + 0.5F, z.from + 4}, color);
+  }
+}
+
+void layManhole(Layout& layout, Vec2 at, Color surface) {
+  layout.spot({at, Vec2(0.72F), 12, shaded(surface, 1.18F)});
+  layout.spot({at, Vec2(0.6F), 12, shaded(surface, 0.84F), 0, 1});
+  spaced(3, 0.3F, [&](float z) { layout.spot({at + Vec2(0, z), {0.5F - z * z * 1.5F, 0.06F}, 6, surface, 0, 2}); });
+}
+
+void layAsphalt(Layout& layout, const RoadLook& look) {
+  layLanes(layout, look.surface, 0.96F);
+  layDashes(layout, look.lines);
+  for (const float side : bothSides) {
+    layout.mark(about(side * (roadHalfWidth - 0.3F), 0.12F), layout.stretch, blend(look.surface, look.lines, 0.6F));
+  }
+  sprinkle(layout, 0.6F, [&](Vec2 at) {
+    const Color grit = shaded(look.surface, layout.random.chance(0.5F) ? 0.88F : 1.12F);
+    layout.spot({at, Vec2(0.1F, 0.14F) * layout.random.range(0.6F, 1.6F), 5, grit, at.y});
+  });
+  for (float z = layout.stretch.from + 14; z < layout.stretch.to - 14; z += 32) {
+    layManhole(layout, {laneWidth * layout.random.range(-1, 2), z}, look.surface);
+  }
+}
+
+/// Slabs in a running bond, with a narrow course of the lines' colour between the lanes.
+void laySlabs(Layout& layout, const RoadLook& look) {
+  constexpr float slabLength = 4.0F / 3;
+  constexpr float joint = 0.07F;
+  constexpr float course = 0.22F;
+  constexpr float slabWidth = (laneWidth - course) / 2;
+  layout.pave({-roadHalfWidth, roadHalfWidth}, shaded(look.surface, 0.84F), Layout::underlay);
+  bool shifted = false;
+  for (const Span& z : cutAt(layout.stretch, slabLength)) {
+    shifted = !shifted;
+    layout.within({z.from + joint, z.to}, [&] {
+      spaced(3, laneWidth, [&](float lane) {
+        const float start = shifted ? slabWidth / 2 : 0;
+        for (const Span& x : cutAt({start, start + 2 * slabWidth}, slabWidth)) {
+          const Color color = shaded(look.surface, layout.random.range(0.94F, 1.05F));
+          layout.pave(about(lane - slabWidth - start + x.middle(), x.length() - joint), color);
+        }
+      });
+      spaced(4, laneWidth, [&](float x) { layout.pave(about(x, course - joint / 2), look.lines); });
     });
   }
 }
 
-/// Small flecks close to the runner are what shows the speed.
-void addWear(Layout& layout, const RoadLook& look) {
-  for (const Span& z : cutAt(layout.stretch, sliceLength)) {
-    const float x = laneWidth * static_cast<float>(layout.random.range(-1, 2)) + layout.random.range(-1.1F, 0.4F);
-    const Color color = shaded(look.surface, layout.random.chance(0.5F) ? 0.93F : 1.09F);
-    const float from = z.from + layout.random.range(0.2F, 1.0F);
-    if (z.length() < sliceLength) continue;
-    layout.mark({x, x + 0.5F}, {from, from + 0.7F}, color);
-    layout.mark({x + 0.35F, x + 0.7F}, {from + 0.9F, from + 1.4F}, color);
+/// Three ruts with strips of grass between them.
+void layEarth(Layout& layout, const RoadLook& look) {
+  Random& random = layout.random;
+  layLanes(layout, look.surface, 0.94F);
+  for (const Span& z : cutAt(layout.stretch, 2)) {
+    for (const float side : bothSides) {
+      const Vec2 at{side * laneWidth / 2 + random.range(-0.1F, 0.1F), z.middle()};
+      layout.spot({at, {random.range(0.13F, 0.26F), random.range(1.3F, 1.7F)}, 8, look.lines, 0, 1});
+    }
   }
+  sprinkle(layout, 2, [&](Vec2 at) {
+    layout.spot({at, Vec2(0.25F, 0.7F) * random.range(0.6F, 1.3F), 8, shaded(look.surface, 1.04F)});
+  });
+  sprinkle(layout, 1.5F, [&](Vec2 at) {
+    layout.spot({at, Vec2(0.15F) * random.range(0.6F, 1.3F), 5, shaded(look.surface, 0.78F), at.y, 2});
+  });
 }
 
 }  // namespace
 
 void layRoad(Layout& layout, const RoadLook& look) {
-  layLanes(layout, look);
-  addWear(layout, look);
-  for (const Span& z : cutAt(layout.stretch, dashEvery)) {
-    if (z.length() < dashEvery) continue;
-    for (const float side : bothSides) {
-      layout.mark(onSide(side, {laneWidth / 2 - 0.08F, laneWidth / 2 + 0.08F}), {z.from + 0.5F, z.from + 4}, look.lines);
-    }
+  switch (look.paving) {
+    case Paving::asphalt: layAsphalt(layout, look); break;
+    case Paving::slabs: laySlabs(layout, look); break;
+    case Paving::earth: layEarth(layout, look); break;
   }
+  if (look.litter.empty()) return;
+  sprinkle(layout, 0.6F, [&](Vec2 at) {
+    layout.spot({at, {0.08F, 0.16F}, 4, layout.random.pick(look.litter), 9 * at.y, 2});
+  });
 }
 
 void layPavements(Layout& layout, float x, Color color) {
@@ -65,7 +132,16 @@ void layPavements(Layout& layout, float x, Color color) {
 }
 
 void layZebra(Layout& layout, float z) {
-  spaced(6, laneWidth / 2, [&](float x) { layout.mark({x - 0.42F, x + 0.42F}, {z, z + 3}, rgb(0xF4F1EA)); });
+  spaced(6, laneWidth / 2, [&](float x) { layout.mark(about(x, 0.84F), {z, z + 3}, RoadLook().lines); });
+}
+
+void layDrifts(Layout& layout, Color color) {
+  for (const Span& z : cutAt(layout.stretch, 3)) {
+    for (const float side : bothSides) {
+      const Vec2 radii{layout.random.range(0.25F, 0.9F), layout.random.range(1.6F, 2.1F)};
+      layout.spot({{side * roadHalfWidth, z.middle()}, radii, 12, color, 0, 2});
+    }
+  }
 }
 
 void addBank(Layout& layout, Span x, float z, float depth, const std::vector<Color>& layers) {
@@ -78,6 +154,18 @@ void addBank(Layout& layout, Span x, float z, float depth, const std::vector<Col
       top -= height;
     }
   }
+}
+
+void addDeckGap(Layout& layout, Span pit, float edge) {
+  constexpr int stripes = 11;
+  constexpr float width = 2 * roadHalfWidth / stripes;
+  addBank(layout, {-edge, edge}, pit.to, pitDepth, {rgb(0x2C2D45), rgb(0x1F2036)});
+  bool red = false;
+  spaced(stripes, width, [&](float x) {
+    layout.shapes.paint((red = !red) ? rgb(0xF03A3A) : palette::white);
+    panel(layout.shapes, {width, 0.4F}, {x, -0.2F, pit.to - 0.05F});
+    for (const float z : {pit.from - 0.5F, pit.to + 0.5F}) layout.shapes.sheet({width, 1}, {.at = {x, 0.045F, z}});
+  });
 }
 
 }  // namespace trevant::streets::scenery

@@ -4,20 +4,27 @@
 
 namespace trevant::streets::scenery {
 
+enum class Paving { asphalt, slabs, earth };
+
 struct RoadLook {
-  Color surface = rgb(0x70758F);
+  Paving paving = Paving::asphalt;
+  Color surface = rgb(0x737A9A);
   Color lines = rgb(0xF4F1EA);
-  /// The length of a paving slab; 0 is a smooth road.
-  float slab = 0;
+  /// Leaves, petals or confetti.
+  std::vector<Color> litter;
 };
 
-/// Three lanes with dashes between them.
+/// Three lanes that can be told apart, with small things on them that show the speed.
 void layRoad(Layout& layout, const RoadLook& look);
 /// Kerbstones, and a chequered pavement from there out to `x`.
 void layPavements(Layout& layout, float x, Color color);
 /// Stripes across the road, 3 long from `z`.
 void layZebra(Layout& layout, float z);
+/// Tongues of sand or grass that lap over the road's edges.
+void layDrifts(Layout& layout, Color color);
 /// A wall that faces the runner, from the ground down to `depth` in layers of those colours.
 void addBank(Layout& layout, Span x, float z, float depth, const std::vector<Color>& layers);
+/// The far wall of a gap in a deck that reaches to `edge`, and warning stripes on both its rims.
+void addDeckGap(Layout& layout, Span pit, float edge);
 
 }  // namespace trevant::streets::scenery

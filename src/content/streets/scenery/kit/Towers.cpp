@@ -40,9 +40,11 @@ void addShaft(MeshBuilder& mesh, const Tower& tower, Vec2 footprint, int storeys
   mesh.group({.at = frontFoot}, [&] {
     mesh.paint(shaded(tower.glass, 0.85F), blend(tower.glass, paleGlass, 0.6F)).glow(0.35F);
     block(mesh, {footprint.x, height, footprint.y}, {0, 0, footprint.y / 2});
-    block(mesh.paint(tower.frame).glow(0), {footprint.x + 0.5F, 0.6F, footprint.y + 0.5F}, {0, height, footprint.y / 2});
+    block(mesh.paint(tower.frame).glow(0), {footprint.x + 0.5F, 0.6F, footprint.y + 0.5F},
+          {0, height, footprint.y / 2});
     onWalls(mesh, footprint, [&](float width, bool) {
-      for (int storey = 0; storey < storeys; ++storey) panel(mesh, {width, 0.6F}, {0, storeyHeight * storey + 0.3F, -0.1F});
+      for (int storey = 0; storey < storeys; ++storey)
+        panel(mesh, {width, 0.6F}, {0, storeyHeight * storey + 0.3F, -0.1F});
       spaced(4, (width - 0.4F) / 3, [&](float x) { panel(mesh, {0.45F, height}, {x, height / 2, -0.1F}); });
     });
   });
@@ -61,8 +63,8 @@ void addCrown(MeshBuilder& mesh, const Tower& tower, Vec2 footprint) {
       mesh.paint(iron).lathe({{0, 3}, {1.5F, 3}, {0, 4}}, {.at = {1.8F, 0, -1}}, 8);
       break;
     case Crown::slant:
-      mesh.paint(tower.glass, paleGlass).extrude({{-0.45F, 0}, {0.45F, 3}, {0.45F, 0}}, 0.9F * footprint.y,
-                                                 {.scale = {footprint.x, 1, 1}});
+      mesh.paint(tower.glass, paleGlass)
+          .extrude({{-0.45F, 0}, {0.45F, 3}, {0.45F, 0}}, 0.9F * footprint.y, {.scale = {footprint.x, 1, 1}});
       break;
   }
 }
@@ -75,7 +77,7 @@ void addBillboard(MeshBuilder& mesh, Color color, Vec3 foot) {
     around(mesh.glow(0.9F), 2, [&](int) {
       panel(mesh.paint(color, blend(color, white, 0.35F)), {3.3F, 2.3F}, {0, 2.2F, -0.2F});
       mesh.paint(white).lathe({{0.7F, 0}, {0, 0}}, {.at = {-0.75F, 2.2F, -0.25F}, .turn = {-90, 0, 0}});
-      mesh.paint(iron).lathe({{0.42F, 0}, {0, 0}}, {.at = {-0.75F, 2.2F, -0.3F}, .turn = {-90, 0, 0}}, 3);
+      mesh.paint(color).lathe({{0.5F, 0}, {0, 0}}, {.at = {-0.75F, 2.2F, -0.3F}, .turn = {-90, 0, 0}}, 4);
       spaced(3, 0.5F, [&](float y) { panel(mesh.paint(white), {1.1F + 0.4F * y, 0.24F}, {0.8F, 2.2F + y, -0.25F}); });
     });
   });
@@ -83,7 +85,9 @@ void addBillboard(MeshBuilder& mesh, Color color, Vec3 foot) {
 
 void addBladeSign(MeshBuilder& mesh, Color color, Vec3 foot) {
   block(mesh.paint(color).glow(0.9F), {0.3F, 4.4F, 1.3F}, foot);
-  spaced(4, 1, [&](float y) { mesh.paint(white).box({0.4F, 0.55F, 0.55F}, {.at = foot + Vec3(0, 2.2F + y, 0), .turn = {45 * (y + 1.5F), 0, 0}}); });
+  spaced(4, 1, [&](float y) {
+    mesh.paint(white).box({0.4F, 0.55F, 0.55F}, {.at = foot + Vec3(0, 2.2F + y, 0), .turn = {45 * (y + 1.5F), 0, 0}});
+  });
   mesh.glow(0);
 }
 
@@ -123,8 +127,9 @@ Model farTowers(std::size_t first) {
 }
 
 void addArrow(MeshBuilder& mesh, Vec3 at, float turn) {
-  mesh.paint(white).extrude({{-0.16F, -0.6F}, {-0.16F, 0}, {-0.5F, 0}, {0, 0.62F}, {0.5F, 0}, {0.16F, 0}, {0.16F, -0.6F}},
-                            0.06F, {.at = at, .turn = {0, 0, turn}});
+  mesh.paint(white).extrude(
+      {{-0.16F, -0.6F}, {-0.16F, 0}, {-0.5F, 0}, {0, 0.62F}, {0.5F, 0}, {0.16F, 0}, {0.16F, -0.6F}}, 0.06F,
+      {.at = at, .turn = {0, 0, turn}});
 }
 
 }  // namespace
@@ -168,7 +173,7 @@ const Model& signGantry() {
       panel(mesh.paint(x == 0 ? blue : rgb(0x1FA878)), {2.85F, 1.85F}, {x, 12.15F, -0.32F});
       addArrow(mesh, {x, 12.15F, -0.36F}, -12 * x);
     });
-    return modelOf(mesh, 11);
+    return modelOf(mesh, noShadow);
   }();
   return model;
 }

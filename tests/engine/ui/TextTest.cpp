@@ -1,6 +1,7 @@
 #include "UiTest.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/TextMesh.h"
+#include "engine/ui/Scrolling.h"
 
 namespace trevant {
 namespace {

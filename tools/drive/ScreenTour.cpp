@@ -1,0 +1,165 @@
+#include "drive/ScreenTour.h"
+
+#include "drive/Driver.h"
+#include "engine/io/Prefs.h"
+#include "engine/scene/Scene.h"
+#include "game/gui/hud/GuiTutorial.h"
+#include "game/gui/hud/GuiTutorialBonusStage.h"
+#include "game/progress/LocalTime.h"
+#include "game/progress/catalogue/MyStore.h"
+#include "game/progress/missions/MissionManager.h"
+#include "game/run/Common.h"
+#include "game/run/Game.h"
+#include "platform/Device.h"
+
+namespace trevant {
+namespace {
+
+using Step = std::function<void(Driver&)>;
+
+Step script(std::string commands) {
+  return [commands = std::move(commands)](Driver& driver) { driver.runScript(commands); };
+}
+
+Step change(std::string screen) {
+  return [screen = std::move(screen)](Driver& /*driver*/) { Game::Instance()->changeGui(screen); };
+}
+
+Step overlay(std::string screen) {
+  return [screen = std::move(screen)](Driver& /*driver*/) { Game::Instance()->addGui(screen); };
+}
+
+/// The steps one after the other, and then `settle` seconds for what slides in.
+Step steps(std::vector<Step> all, double settle = 1) {
+  return [all = std::move(all), settle](Driver& driver) {
+    for (const Step& step : all) step(driver);
+    driver.wait(settle);
+  };
+}
+
+void collect(ePowerUpType type, int count = 1) {
+  for (int i = 0; i < count; ++i) Game::Instance()->setCollectableCollided(type, {});
+}
+
+void startRun(Driver& driver) { driver.runScript("tap Play\nuntil GuiHud"); }
+
+void loseRun(Driver& driver) {
+  startRun(driver);
+  driver.runScript("until GuiContinue 180");
+}
+
+void collectPowerUps(Driver& /*driver*/) {
+  collect(ePowerUpType::coin, 48);
+  for (const auto type : {ePowerUpType::magnet, ePowerUpType::shoes, ePowerUpType::scoremultiplier}) collect(type);
+}
+
+void completeMissions(Driver& /*driver*/) {
+  MissionManager& missions = *MissionManager::Instance();
+  for (int round = 0; round < 3; ++round) {
+    for (const Mission& mission : missions.GetActiveMissions()) missions.progressMission(mission.Type, mission.Quantity);
+    missions.ActivateGameMissions();
+  }
+  for (const Mission& mission : missions.GetActiveMissions()) missions.progressMission(mission.Type, mission.Quantity / 2);
+}
+
+void giveRevives(Driver& /*driver*/) { MyStore::Instance()->FindRevives()->stock = 3; }
+
+void giveRubies(Driver& /*driver*/) { prefs().setInt(MyStore::keyRubiesToCoins, 12); }
+
+void setRecordWithCoins(Driver& /*driver*/) {
+  collect(ePowerUpType::coin, 148);
+  Game::Instance()->NewRecord = true;
+}
+
+void showTutorialStep(eTutorialState state) {
+  Game::Instance()->addGui("GuiTutorial")->get<GuiTutorial>()->NextState(state);
+}
+
+void showBonusTutorial(Driver& driver) {
+  const auto tutorial = Game::Instance()->addGui("GuiTutorialBonusStage")->get<GuiTutorialBonusStage>();
+  driver.frame();
+  tutorial->setState(eTutorialBonusState::turnLeft);
+}
+
+std::vector<TourStop> menuStops() {
+  return {
+      {"menu", steps({})},
+      {"exit", steps({script("back")})},
+      {"rubies", steps({giveRubies, overlay("GuiRubiesXCoins")}, 4)},
+      {"missions", steps({completeMissions, script("tap ShowMissions")})},
+      {"history", steps({completeMissions, script("tap ShowMissions\ntap showCompletedMissions")})},
+      {"achievements", steps({script("tap OnAchievementsButtonClick")})},
+      {"leaderboard", steps({script("tap OnLeaderboardButtonClick")})},
+      {"free-coins", steps({script("tap FreeCoins")})},
+  };
+}
+
+std::vector<TourStop> runStops() {
+  return {
+      {"tutorial", steps({startRun, [](Driver&) { showTutorialStep(eTutorialState::jump); }}, 0.4)},
+      {"tutorial-tap", steps({startRun, [](Driver&) { showTutorialStep(eTutorialState::dobletap); }}, 0.4)},
+      {"hud", steps({startRun, collectPowerUps, completeMissions})},
+      {"pause", steps({startRun, script("tap setPause")})},
+      {"countdown", steps({startRun, script("tap setPause\ntap Resume")}, 0.7)},
+      {"bonus-title", steps({startRun, overlay("guiStartBonusStage")}, 0.7)},
+      {"bonus-tutorial", steps({startRun, showBonusTutorial}, 0.4)},
+      {"bonus-won", steps({startRun, overlay("guiFinishBonusStage")}, 0.7)},
+      {"bonus-failed", steps({startRun, overlay("guiFinishFailedBonusStage")}, 0.7)},
+  };
+}
+
+std::vector<TourStop> afterRunStops() {
+  return {
+      {"continue", steps({loseRun}, 2)},
+      {"revive", steps({giveRevives, loseRun})},
+      {"prize-box", steps({change("GuiBonusSurpriseBox")}, 1.5)},
+      {"prize", steps({change("GuiBonusSurpriseBox"), script("tap ButtonOnClick")}, 2)},
+      {"surprise-box", steps({change("GuiRewards")})},
+      {"surprise", steps({change("GuiRewards"), script("tap ButtonClick")}, 1.5)},
+      {"record", steps({loseRun, change("GuiNewRecord")})},
+      {"game-over", steps({loseRun, script("tap ShowReward\nuntil Restart")})},
+      {"double-coins", steps({loseRun, setRecordWithCoins, change("GuiGameOver"), script("until DoubleCoins")})},
+      {"rate", steps({change("GuiRate"), script("tap onStar4")})},
+      {"rate-store", steps({change("GuiRate"), script("tap onStar5\ntap ButtonOkGuiStarsOnClick")})},
+      {"rate-thanks", steps({change("GuiRate"), script("tap onStar1\ntap ButtonOkGuiStarsOnClick")})},
+  };
+}
+
+std::vector<TourStop> storeStops() {
+  return {
+      {"characters", steps({change("GuiCharacterSelection2")}, 2)},
+      {"unlock", steps({change("GuiUnlockCharacter")})},
+      {"boards", steps({change("GuiBoardSelection2")}, 2)},
+      {"upgrades", steps({change("GuiConsumableStore")})},
+      {"coin-store", steps({change("GuiIAPStore")})},
+      {"no-coins", steps({overlay("GuiNoCoins")})},
+      {"coins-won", steps({overlay("GuiFreeCoins")}, 3)},
+      {"skipped-video", steps({overlay("GuiSkippedAd")})},
+  };
+}
+
+}  // namespace
+
+const std::vector<TourStop>& screenTour() {
+  static const std::vector<TourStop> tour = [] {
+    std::vector<TourStop> all;
+    for (const auto& stops : {menuStops(), runStops(), afterRunStops(), storeStops()}) {
+      all.insert(all.end(), stops.begin(), stops.end());
+    }
+    return all;
+  }();
+  return tour;
+}
+
+void saveSeasonedPlayer(int bestScore) {
+  prefs().setInt(Common::keyTutorialFinished, 1);
+  prefs().setInt("BestScore", bestScore);
+  prefs().setString("DailyRewardTime", timeText(localNow() + std::chrono::days(1)));
+}
+
+void reachMainMenu(Driver& driver) {
+  if (device().online) driver.runScript("until Continue\ntap Continue");
+  driver.runScript("until GuiMainMenu");
+}
+
+}  // namespace trevant

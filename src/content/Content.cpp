@@ -3,6 +3,7 @@
 #include "content/SoundPlayers.h"
 #include "content/cast/Cast.h"
 #include "content/props/Props.h"
+#include "content/scenes/GameScene.h"
 #include "content/scenes/StartUp.h"
 #include "content/scenes/StoreScene.h"
 #include "engine/scene/Resources.h"
@@ -13,6 +14,7 @@ void registerContent() {
   cast::registerCast();
   props::registerProps();
   scene::defineStartUpScenes();
+  scene::defineGameScene();
   scene::defineStoreScene();
   resources().add("SoundManager", sounds::soundManager());
 }

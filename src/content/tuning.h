@@ -57,7 +57,7 @@ inline constexpr float vertical = -7;
 inline constexpr float distanceFactor = 100;
 /// How far the character runs between two draws of a new target.
 inline constexpr float changeDistance = 240;
-inline constexpr float driftSpeed = 1.5F;
+inline constexpr float driftSpeed = 1;
 }  // namespace bend
 
 /// From the play button to the first step of the run: the length of the start clips.

@@ -3,8 +3,22 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Pointer.h"
+#include "game/run/Game.h"
+#include "game/run/track/ObjectSpawner.h"
 
 namespace trevant {
+namespace {
+
+void describeRun(const Game& game, Json& state) {
+  state.set("gameState", toString(game.GameState)).set("score", game.getScore()).set("coins", game.getCoinsCount());
+  if (!game.getPlayer()) return;
+  const DVec3 at = game.getPlayer()->position();
+  Json::Array streets;
+  for (const eStreetType type : game.objectSpawner->placedStreets()) streets.emplace_back(toString(type));
+  state.set("position", Json::Array{at.x, at.y, at.z}).set("streets", streets);
+}
+
+}  // namespace
 
 Json Driver::openScreens() {
   constexpr std::string_view instanceSuffix = "(Clone)";
@@ -21,6 +35,7 @@ Json Driver::state() {
   Json state;
   state.set("scene", scenes().active()).set("screens", openScreens());
   state.set("timeScale", double{gameTime().scale});
+  if (const auto game = Game::Instance()) describeRun(*game, state);
   state.set("texts", Json::Array(texts.begin(), texts.end()));
   state.set("objects", static_cast<int>(world().objectCount()));
   state.set("drawCalls", drawn.drawCalls).set("triangles", drawn.triangles);

@@ -84,6 +84,21 @@ ClipPtr chestOpenClip() {
   return clip;
 }
 
+Template surprise(eSurpriseType type, int amount, MeshPtr (*mesh)(int), int size) {
+  return {fmt::format("Surprise_{}", static_cast<int>(type)), [=](Object& prop) {
+            auto& controller = prop.add<SurpriseController>();
+            controller.SurpriseType = type;
+            controller.Cantidad = amount;
+            controller.RotacionY = true;
+            // A gentle sway keeps the prize's face towards the player.
+            controller._curva = {{0, -0.04F, Ease::inOut}, {0.5F, 0.04F, Ease::inOut}, {1, -0.04F}};
+            controller._object = prop.child("Model");
+            controller._object->add<MeshRenderer>(mesh(size), materials::world());
+          }};
+}
+
+}  // namespace
+
 Template surpriseBox() {
   return {"SurpriseBox", [](Object& pickUp) {
             auto& controller = makePickUp(pickUp, ePowerUpType::surprisebox, rgb(0xFFE27A), {0, 1.2F, 0});
@@ -102,21 +117,6 @@ Template surpriseBox() {
             controller._animation = pickUp.add<ClipPlayer>().addClip(chestIdleClip()).addClip(chestOpenClip());
           }};
 }
-
-Template surprise(eSurpriseType type, int amount, MeshPtr (*mesh)(int), int size) {
-  return {fmt::format("Surprise_{}", static_cast<int>(type)), [=](Object& prop) {
-            auto& controller = prop.add<SurpriseController>();
-            controller.SurpriseType = type;
-            controller.Cantidad = amount;
-            controller.RotacionY = true;
-            // A gentle sway keeps the prize's face towards the player.
-            controller._curva = {{0, -0.04F, Ease::inOut}, {0.5F, 0.04F, Ease::inOut}, {1, -0.04F}};
-            controller._object = prop.child("Model");
-            controller._object->add<MeshRenderer>(mesh(size), materials::world());
-          }};
-}
-
-}  // namespace
 
 std::vector<Template> powerUps() {
   return {floating("Shoes", ePowerUpType::shoes, shoesMesh, rgb(0x8CFF9E)),

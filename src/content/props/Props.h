@@ -13,6 +13,7 @@ Template testCoin();
 Template coinSparkle();
 /// One pick-up for each `ePowerUpType` but the coin. The surprise box is a chest that can open.
 std::vector<Template> powerUps();
+Template surpriseBox();
 /// One reward prop for each `eSurpriseType`, with its amount.
 std::vector<Template> surprises();
 /// For the camera: its `ClipPlayer`'s default clip is one flash.

@@ -49,6 +49,7 @@ FloorPlan floorPlan(eStreetType type) {
     case forestFractured: return {.pits = {earlyPit, latePit}, .fractured = true};
     case bridgeMiddle:
     case downtownParkRiver: return {.pits = {middlePit}};
+    case bonusDowntown: return {.pits = {{88, 96}}};
     case downtownNearCross: return {.crossings = {{32, 48}}};
     case downtownMiddleCross: return {.crossings = {{64, 80}}};
     case tunnel: return {.roof = wholeStreet, .roofTop = tunnelRoofTop};

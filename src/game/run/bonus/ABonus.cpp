@@ -16,7 +16,6 @@
 namespace trevant {
 namespace {
 
-constexpr float runUp = 3.5F;
 constexpr float guardGapAtStart = 2;
 constexpr float guardGapAtReturn = 7;
 constexpr float cameraPitch = 10;

@@ -15,6 +15,8 @@ class CameraFollow;
 class ABonus : public Component {
  public:
   static constexpr int firstModuleZ = -1500;
+  /// The character starts this far before the first module.
+  static constexpr float runUp = 3.5F;
 
   std::string moduleId;
 

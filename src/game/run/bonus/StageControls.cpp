@@ -14,7 +14,6 @@ namespace trevant {
 namespace {
 
 constexpr float chinaFallLimit = 2;
-constexpr float chinaEntryHeight = 15;
 constexpr float chinaReturnHeight = 20;
 constexpr float downtownFallLimit = -1;
 /// A failed downtown stage may end in a pit or in a wall.
@@ -36,7 +35,7 @@ ChinaBonusControl::ChinaBonusControl() : ABonus(chinaFallLimit) {}
 void ChinaBonusControl::initBonus(std::string id, const std::vector<Template>& modules, const Template& initStreet,
                                   const Template& finishStreet, const std::vector<Template>& randomStreet) {
   ABonus::initBonus(std::move(id), modules, initStreet, finishStreet, randomStreet);
-  repositionPlayer(chinaEntryHeight);
+  repositionPlayer(entrance.y);
   repositionCamera();
   if (const auto reader = findOfType<ReadControls>(); reader && isTutorial) reader->setEnabled(false);
   Game::Instance()->lastBonus = eTypeBonusStage::bonusChina;

@@ -7,6 +7,8 @@ namespace trevant {
 /// The pogo leaps over the roofs of China town.
 class ChinaBonusControl final : public ABonus {
  public:
+  /// Where the character drops into the stage.
+  static constexpr Vec3 entrance{0, 15, firstModuleZ - runUp};
   /// Where the camera begins its flight over the tutorial layout.
   static constexpr Vec3 flyOverStart{0, 11, -680};
 

@@ -17,43 +17,6 @@ constexpr Color paper = rgb(0xFFD9A0);
 constexpr float depth = 7;
 constexpr float storeyHeight = 3.5F;
 
-/// A roof that sags between its ridge and its upturned corners, with ribs of tiles.
-void addSweptRoof(MeshBuilder& mesh, Vec2 eaves, Vec2 ridge, float height, Color color, Vec3 foot) {
-  const auto slope = [&](Vec2 outer, Vec2 inner) {
-    const auto point = [&](float across, float down) {
-      const Vec2 half = glm::mix(inner, outer, down) * 0.5F;
-      const float curl = 0.7F * down * down * across * across * across * across;
-      return Vec3(across * half.x, height * (1 - down) * (1 - 0.55F * down) + curl, -half.y);
-    };
-    const int ribs = static_cast<int>(outer.x / 1.7F) * 2 + 1;
-    for (int rib = 0; rib < ribs; ++rib) {
-      const float left = 2.0F * rib / ribs - 1;
-      const float right = 2.0F * (rib + 1) / ribs - 1;
-      const auto row = [&](float down) { return std::vector{point(left, down), point(right, down)}; };
-      const Vec3 fascia{0, -0.25F, 0};
-      mesh.paint(shaded(color, rib % 2 == 0 ? 1.08F : 0.88F)).surface({row(0), row(0.55F), row(1)}, false);
-      mesh.paint(brass).quad(point(left, 1), point(right, 1), point(right, 1) + fascia, point(left, 1) + fascia);
-    }
-    mesh.paint(darkWood).surface(
-        {{point(-1, 1), point(-0.6F, 1), point(0.6F, 1), point(1, 1)}, std::vector(4, Vec3(0, -0.2F, 0))}, false,
-        {.at = {0, -0.2F, 0}});
-  };
-  mesh.group({.at = foot}, [&] {
-    around(mesh, 4, [&](int turn) {
-      turn % 2 == 0 ? slope(eaves, ridge) : slope({eaves.y, eaves.x}, {ridge.y, ridge.x});
-    });
-    if (ridge.y == 0 && ridge.x > 0) block(mesh.paint(brass), {ridge.x + 0.5F, 0.35F, 0.35F}, {0, height - 0.1F, 0});
-  });
-}
-
-void addLantern(MeshBuilder& mesh, Vec3 hook, float size, Color color = rgb(0xF5402E)) {
-  mesh.group({.at = hook, .scale = Vec3(size)}, [&] {
-    mesh.paint(color, blend(color, lemon, 0.4F)).glow(0.9F);
-    mesh.lathe({{0.2F, -1}, {0.52F, -0.78F}, {0.52F, -0.42F}, {0.2F, -0.2F}}, {}, 7);
-    mesh.paint(brass).lathe({{0.24F, -0.22F}, {0, 0}}, {}, 4).lathe({{0, -1.5F}, {0.2F, -0.98F}}, {}, 4);
-  });
-}
-
 /// A board with a few brush strokes on both faces.
 void addSignboard(MeshBuilder& mesh, Color color, int signs, const Pose& pose) {
   mesh.group(pose, [&] {
@@ -107,6 +70,42 @@ void addPillars(MeshBuilder& mesh, float x, float radius, float height) {
 }
 
 }  // namespace
+
+void addSweptRoof(MeshBuilder& mesh, Vec2 eaves, Vec2 ridge, float height, Color color, Vec3 foot) {
+  const auto slope = [&](Vec2 outer, Vec2 inner) {
+    const auto point = [&](float across, float down) {
+      const Vec2 half = glm::mix(inner, outer, down) * 0.5F;
+      const float curl = 0.7F * down * down * across * across * across * across;
+      return Vec3(across * half.x, height * (1 - down) * (1 - 0.55F * down) + curl, -half.y);
+    };
+    const int ribs = static_cast<int>(outer.x / 1.7F) * 2 + 1;
+    for (int rib = 0; rib < ribs; ++rib) {
+      const float left = 2.0F * rib / ribs - 1;
+      const float right = 2.0F * (rib + 1) / ribs - 1;
+      const auto row = [&](float down) { return std::vector{point(left, down), point(right, down)}; };
+      const Vec3 fascia{0, -0.25F, 0};
+      mesh.paint(shaded(color, rib % 2 == 0 ? 1.08F : 0.88F)).surface({row(0), row(0.55F), row(1)}, false);
+      mesh.paint(brass).quad(point(left, 1), point(right, 1), point(right, 1) + fascia, point(left, 1) + fascia);
+    }
+    mesh.paint(darkWood).surface(
+        {{point(-1, 1), point(-0.6F, 1), point(0.6F, 1), point(1, 1)}, std::vector(4, Vec3(0, -0.2F, 0))}, false,
+        {.at = {0, -0.2F, 0}});
+  };
+  mesh.group({.at = foot}, [&] {
+    around(mesh, 4, [&](int turn) {
+      turn % 2 == 0 ? slope(eaves, ridge) : slope({eaves.y, eaves.x}, {ridge.y, ridge.x});
+    });
+    if (ridge.y == 0 && ridge.x > 0) block(mesh.paint(brass), {ridge.x + 0.5F, 0.35F, 0.35F}, {0, height - 0.1F, 0});
+  });
+}
+
+void addLantern(MeshBuilder& mesh, Vec3 hook, float size, Color color) {
+  mesh.group({.at = hook, .scale = Vec3(size)}, [&] {
+    mesh.paint(color, blend(color, lemon, 0.4F)).glow(0.9F);
+    mesh.lathe({{0.2F, -1}, {0.52F, -0.78F}, {0.52F, -0.42F}, {0.2F, -0.2F}}, {}, 7);
+    mesh.paint(brass).lathe({{0.24F, -0.22F}, {0, 0}}, {}, 4).lathe({{0, -1.5F}, {0.2F, -0.98F}}, {}, 4);
+  });
+}
 
 const Models& teaHouses() {
   static const Models models{teaHouse(7, 2, cream, jade, lacquer), teaHouse(8, 1, rgb(0xF0705A), slate, jade),
@@ -207,6 +206,33 @@ const Model& arcadeGate() {
     return modelOf(mesh, noShadow);
   }();
   return model;
+}
+
+MeshPtr walkwayHouse(Vec3 size) {
+  constexpr float roofHeight = 1.5F;
+  constexpr float plankLength = 2;
+  const Vec2 top(size.x, size.z);
+  const Vec2 footprint = top - 0.5F;
+  const float eaves = size.y - roofHeight - 0.15F;
+  MeshBuilder mesh;
+  block(mesh.paint(shaded(slate, 0.6F), stone), {footprint.x, eaves - 2 * storeyHeight, footprint.y}, {});
+  for (const float storey : {1.0F, 2.0F}) {
+    addStorey(mesh, footprint, storey == 1 ? cream : lacquer, {0, eaves - storey * storeyHeight, -footprint.y / 2});
+  }
+  addSweptRoof(mesh, top + 2.6F, top, roofHeight, jade, {0, eaves, 0});
+  int plank = 0;
+  const int planks = static_cast<int>(size.z / plankLength);
+  spaced(planks, size.z / planks, [&](float z) {
+    mesh.paint(shaded(paper, ++plank % 2 == 0 ? 0.98F : 0.88F))
+        .sheet({size.x, size.z / planks}, {.at = {0, size.y, z}});
+  });
+  mesh.mirrored([&] {
+    block(mesh.paint(lacquer), {0.22F, 0.34F, size.z}, {size.x / 2, size.y - 0.2F, 0});
+    for (const float end : {-0.5F, 0.5F}) addLantern(mesh, {size.x / 2 + 1.1F, eaves + 0.3F, end * (size.z + 2.4F)}, 1);
+  });
+  for (const float end : {-0.5F, 0.5F})
+    block(mesh.paint(lacquer), {size.x, 0.3F, 0.3F}, {0, size.y - 0.26F, end * size.z});
+  return mesh.slice().build();
 }
 
 }  // namespace trevant::streets::scenery

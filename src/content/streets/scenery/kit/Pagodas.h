@@ -16,4 +16,11 @@ const Model& lanternString();
 const Model& grandGate();
 const Model& arcadeGate();
 
+/// A tall house of that size around its origin, whose flat ridge is a walkway.
+MeshPtr walkwayHouse(Vec3 size);
+
+/// A roof that sags between its ridge and its upturned corners, with ribs of tiles.
+void addSweptRoof(MeshBuilder& mesh, Vec2 eaves, Vec2 ridge, float height, Color color, Vec3 foot);
+void addLantern(MeshBuilder& mesh, Vec3 hook, float size, Color color = rgb(0xF5402E));
+
 }  // namespace trevant::streets::scenery

@@ -36,18 +36,6 @@ std::vector<Handle<Object>> matching(std::string_view path) {
   return found;
 }
 
-/// The middle of an object of that name, when a touch there would reach it.
-std::optional<Vec2> touchPoint(std::string_view name) {
-  for (const auto& object : matching(name)) {
-    const auto rect = object->get<RectTransform>();
-    if (!rect) continue;
-    const Vec2 middle = rect->screenRect().center();
-    const Handle<Object> hit = hitTest(middle);
-    if (hit && hit->isUnder(*object) && Rect{{}, Vec2(display().size)}.contains(middle)) return middle;
-  }
-  return std::nullopt;
-}
-
 Vec2 displayMiddle() { return Vec2(display().size) * 0.5F; }
 
 }  // namespace
@@ -56,6 +44,7 @@ void Driver::frame() {
   const double seconds = 1.0 / framesPerSecond;
   // The virtual clock must not outrun the real network.
   if (http().pending() > 0) http().waitForNews(static_cast<float>(seconds));
+  if (beforeFrame) beforeFrame();
   application().advance(seconds);
   if (afterFrame) afterFrame();
 }
@@ -76,6 +65,22 @@ void Driver::waitFor(const std::function<bool()>& done, double limit, std::strin
 Handle<Object> Driver::find(std::string_view name) {
   const auto found = matching(name);
   return found.empty() ? Handle<Object>() : found.front();
+}
+
+std::optional<Vec2> Driver::touchPoint(const Object& object) {
+  const auto rect = object.get<RectTransform>();
+  if (!rect) return std::nullopt;
+  const Vec2 middle = rect->screenRect().center();
+  const Handle<Object> hit = hitTest(middle);
+  if (!hit || !hit->isUnder(object) || !Rect{{}, Vec2(display().size)}.contains(middle)) return std::nullopt;
+  return middle;
+}
+
+std::optional<Vec2> Driver::touchPoint(std::string_view name) {
+  for (const auto& object : matching(name)) {
+    if (const auto point = touchPoint(*object)) return point;
+  }
+  return std::nullopt;
 }
 
 // Like a player, it lets a button that is still sliding in come to rest.

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -27,7 +28,8 @@ class Driver {
       std::chrono::sys_days(std::chrono::year(2026) / 1 / 5) + std::chrono::hours(12);
 
   int framesPerSecond = 60;
-  /// Called after every frame.
+  /// Called around every frame.
+  std::function<void()> beforeFrame;
   std::function<void()> afterFrame;
   /// Takes the lines of `state`.
   std::function<void(const std::string&)> print;
@@ -41,6 +43,9 @@ class Driver {
   void waitFor(const std::function<bool()>& done, double limit, std::string_view what);
   /// An active object of that name, with or without "(Clone)"; "A/B" is a B somewhere under an A.
   static Handle<Object> find(std::string_view name);
+  /// The middle of the object, when a touch there would reach it now.
+  static std::optional<Vec2> touchPoint(const Object& object);
+  static std::optional<Vec2> touchPoint(std::string_view name);
   void tap(std::string_view name);
   void tapAt(Vec2 pixel);
   void swipe(Swipe direction);

@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "app/GameApp.h"
-#include "drive/Driver.h"
+#include "drive/RandomPlayer.h"
 #include "engine/io/Files.h"
 
 using namespace trevant;
@@ -18,6 +18,7 @@ struct Request {
   std::string script;
   std::pair<int, int> size{540, 960};
   int framesPerSecond = 60;
+  double randomSeconds = 0;
   bool noRender = false;
 };
 
@@ -30,10 +31,13 @@ void declareOptions(CLI::App& line, Request& request) {
   line.add_option("--fps", request.framesPerSecond, "Frames in a virtual second")->check(CLI::Range(1, 1000));
   line.add_flag("--no-render", request.noRender, "Run without GL");
   line.add_flag("--verbose", application.verbose, "Log information lines too");
-  line.add_option("SCRIPT", request.script, "File of commands, or - for standard input")->required();
+  auto* play = line.add_option_group("What to play")->require_option();
+  play->add_option("SCRIPT", request.script, "File of commands, or - for standard input");
+  play->add_option("--random", request.randomSeconds, "Then play at random for this much game time, and find the menu");
 }
 
 std::optional<std::string> readScript(const std::string& name) {
+  if (name.empty()) return "";
   if (name != "-") return readFile(name);
   return std::string(std::istreambuf_iterator<char>(std::cin), {});
 }
@@ -43,11 +47,18 @@ void drive(Request request, const std::string& script) {
   application.size = {request.size.first, request.size.second};
   application.video = request.noRender ? VideoOutput::none : VideoOutput::offscreen;
   application.virtualClockStart = Driver::clockStart;
-  const auto game = launchGame(request.launch);
+  auto game = launchGame(request.launch);
   Driver driver;
   driver.framesPerSecond = request.framesPerSecond;
   driver.print = [](const std::string& text) { std::cout << text << std::endl; };
   driver.runScript(script);
+  const auto relaunch = [&] {
+    application.virtualClockStart = wallClock().now();
+    ++application.seed;
+    game.reset();
+    game = launchGame(request.launch);
+  };
+  if (request.randomSeconds > 0) RandomPlayer(driver, application.seed, relaunch).play(request.randomSeconds);
 }
 
 }  // namespace

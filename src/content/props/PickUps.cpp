@@ -24,7 +24,8 @@ PowerUpController& makePickUp(Object& pickUp, ePowerUpType type, Color glow, Vec
   auto& controller = pickUp.add<PowerUpController>();
   controller.PowerUpType = type;
   controller._destello = pickUp.child("Destello", glowAt);
-  addGlow(*controller._destello, "effects/flare.svg", 4.2F, glow);
+  // Behind the model, which would otherwise cut through it as it spins.
+  addGlow(controller._destello->child("Rays", {0, 0, 1.1F}), "effects/flare.svg", 4.2F, glow);
   return controller;
 }
 

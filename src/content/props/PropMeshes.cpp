@@ -98,11 +98,11 @@ MeshPtr hoverboardMesh(int count) {
     MeshBuilder fan;
     for (int i = 0; i < count; ++i) {
       const float offset = static_cast<float>(i) - static_cast<float>(count - 1) / 2;
-      fan.group(
-          {.at = {0, -0.55F, std::abs(offset) * 0.16F}, .turn = {0, 0, offset * 26 - (count == 1 ? 12.0F : 0.0F)}},
-          [&] {
-            fan.add(*boardMesh(0), {.at = {0, 0.55F, 0}, .turn = facingBack});
-          });
+      fan.group({.at = {0, -0.55F, std::abs(offset - 0.25F) * 0.24F},
+                 .turn = {0, 0, offset * 26 - (count == 1 ? 12.0F : 0.0F)}},
+                [&] {
+                  fan.add(*boardMesh(0), {.at = {0, 0.55F, 0}, .turn = facingBack});
+                });
     }
     return fan.build();
   });
@@ -217,12 +217,12 @@ MeshPtr chestBaseMesh(Color wood, Color trim) {
 
 MeshPtr chestLidMesh(Color wood, Color trim) {
   return builtOnce(chestKey(wood, trim), [=] {
-    const auto across = [](float x) { return Pose{.at = {x, 0, -chestHinge.z}, .turn = {0, 90, 0}}; };
+    const auto across = [](float x) { return Pose{.at = {x, 0.04F, -chestHinge.z}, .turn = {0, 90, 0}}; };
     MeshBuilder lid;
     lid.glow(0.15F).paint(wood, shaded(wood, 1.2F)).extrude(halfDisc({0.48F, 0.44F}), 1.42F, across(0), 0.03F);
     lid.glow(0.35F).paint(trim).mirrored([&] { lid.extrude(halfDisc({0.52F, 0.49F}), 0.18F, across(0.5F)); });
     lid.bevelBox({1.5F, 0.09F, 1.04F}, 0.03F, {.at = {0, 0.06F, -chestHinge.z}});
-    return lid.extrude(outlines::star(0.19F), 0.1F, {.at = {0, 0.27F, -0.89F}, .turn = {38, 0, 0}}).build();
+    return lid.extrude(outlines::star(0.19F), 0.1F, {.at = {0, 0.31F, -0.89F}, .turn = {38, 0, 0}}).build();
   });
 }
 

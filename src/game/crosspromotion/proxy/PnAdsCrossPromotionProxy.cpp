@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/crosspromotion/CrossPromotionManager.h"
-#include "game/crosspromotion/Pieces.h"
+#include "game/crosspromotion/Addresses.h"
 #include "game/services/ads/PnAds.h"
 #include "platform/JavaBridge.h"
 
@@ -20,19 +20,6 @@ std::string askPlugIn() {
 
 }  // namespace
 
-ProxyLine readProxyLine(std::string_view line, AdType type) {
-  const std::vector<std::string> pieces = splitAt(line, "#");
-  const auto count = numberIn(pieces.front());
-  if (!count || *count < 0) return {.error = "the number of games is unreadable"};
-  const auto games = static_cast<std::size_t>(*count);
-  if (pieces.size() < 2 * games + 1) return {.error = "there are fewer games than announced"};
-  ProxyLine result;
-  for (std::size_t game = 0; game < games; ++game) {
-    result.ads.push_back(std::make_shared<CrossPromotionAd>(pieces[2 * game + 1], pieces[2 * game + 2], type, 0));
-  }
-  return result;
-}
-
 void PnAdsCrossPromotionProxy::start() { startRoutine(awaitAdsBridge()); }
 
 void PnAdsCrossPromotionProxy::InitCrossPromotion() {
@@ -41,10 +28,10 @@ void PnAdsCrossPromotionProxy::InitCrossPromotion() {
   const AdType type = m_CrossPromotionManager->adType();
   if (type == AdType::Interstitial || line.empty()) return;
   note("Setting crosspromotion ads with line: " + line);
-  const ProxyLine read = readProxyLine(line, type);
+  const ProxyLine read = readProxyLine(line);
   if (!read.error.empty()) note("Error parsing crosspromotion ads: " + read.error);
-  for (const CrossPromotionAdPtr& ad : read.ads) {
-    m_AdsList.push_back(ad);
+  for (const ProxyLine::Game& game : read.games) {
+    m_AdsList.push_back(std::make_shared<CrossPromotionAd>(game.url, game.imageUrl, type, 0));
     note("Ad correclty added to crossPromotion ads list");
   }
 }

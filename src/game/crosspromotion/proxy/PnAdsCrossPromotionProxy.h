@@ -7,15 +7,6 @@ namespace trevant::PnLib::CrossPromotion {
 
 class CrossPromotionManager;
 
-/// What the plug-in's line holds: every game, or none and the reason.
-struct ProxyLine {
-  std::vector<CrossPromotionAdPtr> ads;
-  std::string error;
-};
-
-/// Reads "count#page#picture#page#picture...".
-ProxyLine readProxyLine(std::string_view line, AdType type);
-
 /// The promoted games of the native ads plug-in.
 class PnAdsCrossPromotionProxy final : public Component, public ICrossPromotionProxy {
  public:

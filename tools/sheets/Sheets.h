@@ -28,6 +28,7 @@ void moves(Studio& studio);
 void poses(Studio& studio);
 void story(Studio& studio);
 void props(Studio& studio);
+void promotion(Studio& studio);
 void screenKit(Studio& studio);
 
 inline const std::array all{
@@ -43,6 +44,7 @@ inline const std::array all{
     Sheet{"poses", {200, 220}, 8, poses},
     Sheet{"story", {216, 384}, 8, story},
     Sheet{"props", {260, 260}, 7, props},
+    Sheet{"promotion", {360, 640}, 6, promotion},
     Sheet{"kit", {540, 960}, 2, screenKit},
     Sheet{"templates", {200, 200}, 10, packagedTemplates},
 };

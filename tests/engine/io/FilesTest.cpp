@@ -27,7 +27,7 @@ TEST(FilesTest, NoPathLeadsOutOfAFolder) {
   const Folder folder(temp.path() / "inside");
   folder.write("a/kept", "");
   writeFile(temp.path() / "secret", "secret");
-  for (const std::string path : {"../secret", "a/../../secret", (temp.path() / "secret").c_str()}) {
+  for (const std::string& path : std::vector<std::string>{"../secret", "a/../../secret", temp.path() / "secret"}) {
     EXPECT_FALSE(folder.exists(path) || folder.read(path) || folder.write(path, "") || folder.append(path, "!") ||
                  folder.remove(path))
         << path;

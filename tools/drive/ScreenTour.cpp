@@ -1,15 +1,20 @@
 #include "drive/ScreenTour.h"
 
+#include "content/screens/debug/DebugScreens.h"
+#include "content/screens/settings/ConsentScreens.h"
 #include "drive/Driver.h"
 #include "engine/io/Prefs.h"
 #include "engine/scene/Scene.h"
+#include "game/gui/debug/DebugGui.h"
 #include "game/gui/hud/GuiTutorial.h"
 #include "game/gui/hud/GuiTutorialBonusStage.h"
 #include "game/progress/LocalTime.h"
 #include "game/progress/catalogue/MyStore.h"
+#include "game/progress/gifts/DailyRewardTimeSet.h"
 #include "game/progress/missions/MissionManager.h"
 #include "game/run/Common.h"
 #include "game/run/Game.h"
+#include "game/services/privacy/PrivacyManager.h"
 #include "platform/Device.h"
 
 namespace trevant {
@@ -56,10 +61,12 @@ void collectPowerUps(Driver& /*driver*/) {
 void completeMissions(Driver& /*driver*/) {
   MissionManager& missions = *MissionManager::Instance();
   for (int round = 0; round < 3; ++round) {
-    for (const Mission& mission : missions.GetActiveMissions()) missions.progressMission(mission.Type, mission.Quantity);
+    for (const Mission& mission : missions.GetActiveMissions())
+      missions.progressMission(mission.Type, mission.Quantity);
     missions.ActivateGameMissions();
   }
-  for (const Mission& mission : missions.GetActiveMissions()) missions.progressMission(mission.Type, mission.Quantity / 2);
+  for (const Mission& mission : missions.GetActiveMissions())
+    missions.progressMission(mission.Type, mission.Quantity / 2);
 }
 
 void giveRevives(Driver& /*driver*/) { MyStore::Instance()->FindRevives()->stock = 3; }
@@ -138,12 +145,60 @@ std::vector<TourStop> storeStops() {
   };
 }
 
+Step gift(int day) {
+  return [day](Driver& /*driver*/) {
+    DailyRewardTimeSet::Instance()->setDayReward(day);
+    Game::Instance()->addGui("GuiDailyGift");
+  };
+}
+
+/// For a template that the registry lacks.
+Step create(Template (*source)()) {
+  return [source](Driver& /*driver*/) { instantiate(source()); };
+}
+
+void giveConsent(Driver& /*driver*/) {
+  PrivacyManager::Instance()->ChangePrivacyConsentStatus(PrivacyConsentStatus::GDPR_accepted);
+}
+
+std::vector<TourStop> giftStops() {
+  return {
+      {"gift-1", steps({gift(1)})},
+      {"gift-2", steps({gift(2), script("tap OnDoubleButton\nuntil SystemAd\ngone SystemAd")}, 1.5)},
+      {"gift-3", steps({gift(3)})},
+      {"gift-4", steps({gift(4)})},
+      {"gift-5", steps({gift(5)})},
+      {"gift-box", steps({gift(3), script("tap OnDoubleButton\nuntil DailyGiftBox")})},
+      {"gift-prize", steps({gift(3), script("tap OnButtonClose\ntap OnButton")}, 1.5)},
+      {"video", steps({gift(1), script("tap OnDoubleButton")})},
+  };
+}
+
+std::vector<TourStop> settingsStops() {
+  const Step upload = script("tap Settings\ntap ShowUploadConfirm\ntap SaveCloud\nwait 3");
+  return {
+      {"settings", steps({giveConsent, upload})},
+      {"signed-out", steps({script("tap Settings\ntap ChangeSound\ntap Disconnect\ntap Share")})},
+      {"upload", steps({script("tap Settings\ntap ShowUploadConfirm")})},
+      {"download", steps({upload, script("tap ShowDownloadConfirm")})},
+      {"saved-games", steps({upload, script("tap ShowCloud")})},
+      {"revoke", steps({giveConsent, script("tap Settings\ntap OnRevokeConsent")})},
+      {"ccpa", steps({create(screens::ccpaConsent)})},
+      {"gdpr", steps({create(screens::gdprConsent)})},
+      {"achievements-list",
+       steps({[](Driver&) { Game::Instance()->destroyGui(); }, create(screens::achievementsList)})},
+      {"age-form", steps({create(screens::ageAndGenderForm), script("tap Older\ntap OnFemale")})},
+      {"debug", steps({create(screens::debugOverlay), script("wait 0.1"),
+                       [](Driver&) { DebugGui::Instance()->ActivateMenu(); }})},
+  };
+}
+
 }  // namespace
 
 const std::vector<TourStop>& screenTour() {
   static const std::vector<TourStop> tour = [] {
     std::vector<TourStop> all;
-    for (const auto& stops : {menuStops(), runStops(), afterRunStops(), storeStops()}) {
+    for (const auto& stops : {menuStops(), runStops(), afterRunStops(), storeStops(), giftStops(), settingsStops()}) {
       all.insert(all.end(), stops.begin(), stops.end());
     }
     return all;

@@ -1,7 +1,10 @@
 #include "content/screens/Screens.h"
 
 #include "content/DrawOrder.h"
+#include "content/screens/gifts/GiftScreens.h"
 #include "content/screens/run/RunScreens.h"
+#include "content/screens/settings/ConsentScreens.h"
+#include "content/screens/settings/SettingsScreen.h"
 #include "content/screens/stores/Stores.h"
 #include "engine/render/Camera.h"
 #include "game/Layers.h"
@@ -15,6 +18,11 @@ std::vector<Template> registryScreens() {
       exitPopUp(),
       rubiesPopUp(),
       missions(),
+
+      // Gifts and settings.
+      dailyGift(),
+      settingsScreen(),
+      revokeConsent(),
 
       // During a run.
       hud(),

@@ -2,14 +2,9 @@
 
 #include <utility>
 
-#include "engine/io/Prefs.h"
-#include "game/progress/Configuration.h"
 #include "game/progress/blocks/ByteBlock.h"
 #include "game/progress/blocks/InventoryBlock.h"
 #include "game/progress/blocks/MissionsBlock.h"
-#include "game/progress/catalogue/MyStore.h"
-#include "game/progress/missions/MissionManager.h"
-#include "game/run/Common.h"
 
 namespace trevant {
 namespace {
@@ -39,11 +34,6 @@ std::optional<std::string> takeBlock(std::string_view& rest) {
   return block;
 }
 
-/// The restored inventory may lack what was selected.
-void forgetSelections() {
-  for (const auto key : {Common::keyCharacterType, Common::keyBoardType, Common::keySkinType}) prefs().erase(key);
-}
-
 }  // namespace
 
 std::optional<CloudSave> CloudSave::read(std::string_view blob) {
@@ -59,22 +49,6 @@ std::optional<CloudSave> CloudSave::read(std::string_view blob) {
 
 std::string CloudSave::write() const {
   return static_cast<char>(tutorialFinished) + encoded(bestScore) + withLength(inventory) + withLength(missions);
-}
-
-CloudSave CloudSave::capture() {
-  const Handle<Configuration> configuration = Configuration::Instance();
-  return {configuration->getTutorialFinished(), configuration->getBestScore(), MyStore::Instance()->getByteSave(),
-          MissionManager::Instance()->getByteSave()};
-}
-
-void CloudSave::restore() const {
-  if (tutorialFinished) Configuration::Instance()->setTutorialFinished();
-  Configuration::Instance()->reportScore(bestScore);
-  MyStore::Instance()->getStoreByByte(inventory);
-  MissionManager::Instance()->LoadMissionByByte(missions);
-  forgetSelections();
-  MyStore::Instance()->Save();
-  MissionManager::Instance()->Save(true);
 }
 
 }  // namespace trevant

@@ -16,11 +16,7 @@ struct CloudSave {
   /// None unless the blob is whole and both its blocks can be applied.
   static std::optional<CloudSave> read(std::string_view blob);
   std::string write() const;
-
-  /// The player's progress as it stands.
-  static CloudSave capture();
-  /// Overwrites and saves the player's progress; a finished tutorial and a higher best score stay.
-  void restore() const;
+  friend bool operator==(const CloudSave&, const CloudSave&) = default;
 };
 
 }  // namespace trevant

@@ -4,7 +4,7 @@
 #include "engine/render/Texture.h"
 #include "game/progress/base/Logger.h"
 #include "game/services/DateText.h"
-#include "game/services/gameservices/CloudSave.h"
+#include "game/services/gameservices/CloudProgress.h"
 #include "platform/Device.h"
 
 namespace trevant {
@@ -87,7 +87,7 @@ void GoogleServiceManager::upload(const SavedGame& game) {
   const SavedGameUpdate update{.description = fmt::format("Saved game at {}|{}", dateAndTimeText(now), device().model),
                                .playedTime = game.playedTime,
                                .coverPng = savedImage ? encodePng(savedImage->picture()) : ""};
-  gameServices().commitSavedGame(game, update, CloudSave::capture().write(), [now](bool success) {
+  gameServices().commitSavedGame(game, update, captureProgress().write(), [now](bool success) {
     if (!success) return;
     rememberSaveDate(now);
     note("OnSavedGameWritten Success");
@@ -112,7 +112,7 @@ void GoogleServiceManager::apply(const SavedGame& game, std::string_view blob) {
     note("The cloud save is empty or damaged; nothing was restored", Pellonix::logType::warning);
     return;
   }
-  save->restore();
+  restoreProgress(*save);
   if (game.lastModified) rememberSaveDate(*game.lastModified);
   onRestored.emit();
 }

@@ -59,12 +59,12 @@ void leaf(Shaper b) {
 }
 
 void rocket(Shaper b) {
-  const Pose flattened{.at = {0, -0.09F, 0}, .turn = alongTheBoard, .scale = {1, 1, 0.3F}};
+  const Pose flattened{.at = {0, -0.11F, 0}, .turn = alongTheBoard, .scale = {1, 1, 0.3F}};
   b.mesh.smooth(true)
       .paint(rgb(white))
       .lathe({{0, -0.8F}, {0.26F, -0.8F}, {0.38F, -0.1F}, {0.32F, 0.55F}}, flattened, 12);
   b.mesh.paint(rgb(red)).lathe({{0.33F, 0.54F}, {0.22F, 0.88F}, {0, 1.2F}}, flattened, 12).smooth(false);
-  b.deck(symmetric({{0.2F, -0.15F}, {0.62F, -0.65F}, {0.62F, -1}, {0.2F, -0.72F}}), red, 0xB82430);
+  b.deck(symmetric({{0.2F, -0.15F}, {0.62F, -0.65F}, {0.68F, 1}, {0.2F, -0.72F}}), red, 0xB82430);
   b.dots({{0, 0.25F}}, 0.03F, white)
       .dots({{0, 0.25F}}, 0.17F, steel)
       .dots({{0, 0.25F}}, 0.12F, 0x58D8FF, 0.8F)
@@ -179,7 +179,7 @@ void raft(Shaper b) {
         .cylinder(0.085F, 1.72F, log, 7);
   }
   for (const float y : {-0.55F, 0.55F}) b.decal(rectangle({0.92F, 0.09F}), 0xFFF0C2, {0, y});
-  b.fin(rectangle({0.04F, 1.1F}), 0x6B3B22, {0.33F, -0.75F})
+  b.fin(moved(rectangle({0.04F, 0.6F}), {0, 0.28F}), 0x6B3B22, {0.33F, -0.75F})
       .fin({{0, 0.55F}, {-0.34F, 0.43F}, {0, 0.3F}}, red, {0.33F, -0.75F});
 }
 
@@ -208,9 +208,9 @@ void jet(Shaper b) {
 }
 
 void sweetheart(Shaper b) {
-  b.deck(moved(heart(1), {}, {0.62F, -1}), 0xFF4F8B, white)
-      .decal(moved(heart(0.55F), {}, {0.62F, -1}), 0xFFA3C6)
-      .decal(moved(heart(0.25F), {}, {0.62F, -1}), white);
+  b.deck(moved(heart(1), {}, {0.68F, 1}), 0xFF4F8B, white)
+      .decal(moved(heart(0.55F), {}, {0.68F, 1}), 0xFFA3C6)
+      .decal(moved(heart(0.25F), {}, {0.68F, 1}), white);
 }
 
 void glacier(Shaper b) {

@@ -8,9 +8,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
-#include "game/run/appearance/PlayerAnimator.h"
+
 #include "game/run/character/PlayerController.h"
-#include "game/run/chase/GuardController.h"
+
 #include "sheets/Sheets.h"
 
 namespace trevant::sheets {
@@ -20,17 +20,15 @@ constexpr int framesPerStrip = 8;
 
 /// Only the animator of `source` runs: there is no game around it.
 Object& placePuppet(Studio& studio, const Template& source) {
-  Object& puppet = studio
-                       .place(Template(source.name(),
-                                       [&](Object& stand) {
-                                         Object& figure = stand.child(source);
-                                         for (const auto& component : figure.components()) {
-                                           const bool acts = dynamic_cast<Animated*>(component.get()) != nullptr;
-                                           component->setEnabled(acts);
-                                         }
-                                       }))
-                       .childAt(0);
-  return puppet;
+  return studio
+      .place(Template(source.name(),
+                      [&](Object& stand) {
+                        Object& figure = stand.child(source);
+                        for (const auto& component : figure.components()) {
+                          component->setEnabled(dynamic_cast<Animated*>(component.get()) != nullptr);
+                        }
+                      }))
+      .childAt(0);
 }
 
 Template playerTemplate(eCharacterType type) {
@@ -39,13 +37,18 @@ Template playerTemplate(eCharacterType type) {
 
 PlayerController& placePlayer(Studio& studio, eCharacterType type, const char* state) {
   PlayerController& player = *placePuppet(studio, playerTemplate(type)).get<PlayerController>();
-  player._animation->play(state);
+  player._animation->crossFade(state, 0);
   return player;
+}
+
+void lightFrom(Studio& studio, Vec3 from) {
+  studio.camera().atmosphere.sunDirection = glm::normalize(from + Vec3(2, 3, 0));
 }
 
 void placeGround(Studio& studio) { studio.place(MeshBuilder().paint(rgb(0x7D8496)).sheet({12, 60}).build()); }
 
 void eachLook(Studio& studio, const char* state, Vec3 from) {
+  lightFrom(studio, from);
   for (const cast::Runner& runner : cast::roster()) {
     for (std::size_t skin = 0; skin < runner.looks.size(); ++skin) {
       placePlayer(studio, runner.type, state).setSkin(static_cast<eSkinType>(skin));
@@ -75,6 +78,7 @@ struct Strip {
 };
 
 void takeStrips(Studio& studio, const std::vector<Strip>& strips, Vec3 from) {
+  lightFrom(studio, from);
   for (const Strip& strip : strips) {
     placeGround(studio);
     PlayerController& player = placePlayer(studio, eCharacterType::character1, strip.state);
@@ -115,7 +119,7 @@ void moves(Studio& studio) {
               {"JetPack", 1.1F, {"isJet"}, "Jetpack"},
               {"Choca", 0.4F, {}},
               {"initChocar", 0.85F, {"isAtrapar"}}},
-             {4.6F, 2.2F, -2.4F});
+             {2.6F, 2.4F, -4.6F});
 }
 
 void poses(Studio& studio) {
@@ -142,7 +146,7 @@ void story(Studio& studio) {
   const auto stage = [&](const char* runnerState, const char* guardState, float seconds) {
     placeGround(studio);
     placePlayer(studio, eCharacterType::character1, runnerState);
-    placePuppet(studio, cast::guard()).get<Animator>()->play(guardState);
+    placePuppet(studio, cast::guard()).get<Animator>()->crossFade(guardState, 0);
     takeStrip(studio, seconds);
   };
   studio.camera().fieldOfView = 80.5F;

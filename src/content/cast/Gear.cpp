@@ -114,7 +114,7 @@ Object& addShoes(const Skeleton& skeleton, const Build& build) {
 
 Object& addMagnet(const Skeleton& skeleton) {
   Object& magnet = addHidden(skeleton[Bone::rightForearm], "HeldMagnet", {0, -0.3F, 0});
-  magnet.setLocalEuler({0, 60, 0}).add<MeshRenderer>(magnetMesh(), materials::world());
+  magnet.setLocalEuler({0, 70, 0}).setLocalScale(1.2F).add<MeshRenderer>(magnetMesh(), materials::world());
   return magnet;
 }
 

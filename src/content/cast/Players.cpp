@@ -83,8 +83,8 @@ void tune(PlayerController& player) {
 SpritePtr icon(const Runner& runner) {
   const std::string name = toString(runner.type);
   return builtOnce(name, [&] {
-    constexpr Rect bust{{-0.68F, 0.9F}, {0.68F, 2.26F}};
-    return pictureSprite(name, portrait(*lookMesh(runner, 0), {.turn = {0, 194, 0}, .frame = bust}));
+    constexpr Rect bust{{-0.74F, 0.84F}, {0.74F, 2.32F}};
+    return pictureSprite(name, portrait(*lookMesh(runner, 0), {.turn = {0, 190, 0}, .frame = bust}));
   });
 }
 

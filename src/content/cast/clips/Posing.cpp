@@ -5,8 +5,6 @@
 namespace trevant::cast::clips {
 namespace {
 
-constexpr Arm onHip{-82, 48, 92};
-
 Stance kneesBent(const Stance& stance, float bend) {
   return stance.with([&](Stance& s) {
     for (Leg* leg : {&s.leftLeg, &s.rightLeg}) {

@@ -12,13 +12,13 @@ constexpr float hover = 0.2F;
 
 /// In the order of `RidingStyle`.
 const std::array<Stance, 5> stances{{
-    {.hips = {10, 62, 0},
-     .chest = {10, -22, 0},
-     .head = {-12, -36, 4},
-     .leftArm = {10, 66, 26},
-     .rightArm = {-6, 56, 36},
-     .leftLeg = {34, 50, 0, 20, 16},
-     .rightLeg = {34, 50, 0, 20, 16},
+    {.hips = {6, 62, 0},
+     .chest = {6, -22, 0},
+     .head = {-10, -36, -6},
+     .leftArm = {10, 76, 26},
+     .rightArm = {-6, 68, 36},
+     .leftLeg = {36, 58, 0, 22, 16},
+     .rightLeg = {36, 58, 0, 22, 16},
      .wind = 45},
     {.hips = {28, 0, 0},
      .chest = {12, 0, 0},
@@ -47,8 +47,8 @@ const std::array<Stance, 5> stances{{
     {.hips = {0, -18, 0},
      .chest = {-6, 14, 0},
      .head = {-4, 4, 0},
-     .leftArm = {-82, 48, 92},
-     .rightArm = {100, 30, 6},
+     .leftArm = clips::onHip,
+     .rightArm = {104, 34, 6},
      .leftLeg = {-18, 4, 0, 7},
      .rightLeg = {36, 36, 0, 7},
      .wind = 55},
@@ -57,13 +57,13 @@ const std::array<Stance, 5> stances{{
 /// Sunk into the knees by `depth`, from 0 to 1; one who sits bows instead.
 Stance sunk(const Stance& stance, float depth) {
   return stance.with([&](Stance& s) {
-    s.chest.x += 34 * depth;
-    s.head.x -= 18 * depth;
+    s.chest.x += (s.height ? 30 : 12) * depth;
+    s.head.x -= (s.height ? 18 : 30) * depth;
     if (s.height) return;
-    s.hips.x = blend(s.hips.x, 48.0F, depth);
+    s.hips.x = blend(s.hips.x, 34.0F, depth);
     for (Leg* leg : {&s.leftLeg, &s.rightLeg}) {
-      leg->swing = blend(leg->swing, 128.0F, depth);
-      leg->bend = blend(leg->bend, 132.0F, depth);
+      leg->swing = blend(leg->swing, 122.0F, depth);
+      leg->bend = blend(leg->bend, 138.0F, depth);
       leg->toe *= 1 - depth;
     }
   });
@@ -114,14 +114,15 @@ ClipPtr trick(std::string name, const Stance& stance, const Stance& peak, Vec3 t
 
 clips::Riding ridingIn(const Stance& stance) {
   const Stance shown = onShow(stance);
-  const Stance ducked = sunk(stance, 1).with([](Stance& s) { s.stretch = -0.16F; });
+  const Stance ducked = sunk(stance, 1).with([](Stance& s) { s.stretch = -0.12F; });
   return {.ride = swaying("ride", stance, 0.36F),
           .jump = share(moves(flying(sunk(stance, 0.4F), hover, {}))
                             .then(0.1F, flying(armsUp(stance), hover, {-26, 20, 0}))
                             .then(0.22F, flying(sunk(armsUp(stance), 0.45F), hover + 0.2F, {-8, 50, -14}))
                             .once("board jump")),
-          .duck = share(
-              moves(flying(ducked, 0, {0, 0, 3})).then(0.3F, flying(ducked, 0, {0, 0, -3})).loop("board duck", 0.3F)),
+          .duck = share(moves(flying(ducked, 0.04F, {0, 0, 3}))
+                            .then(0.3F, flying(ducked, 0.04F, {0, 0, -3}))
+                            .loop("board duck", 0.3F)),
           .intro = share(moves(flying(armsUp(shown), hover + 0.3F, {0, -70, 0}))
                              .then(0.25F, flying(sunk(shown, 0.4F), hover - 0.1F, {0, 8, 0}))
                              .then(0.3F, flying(shown, hover, {0, -3, 4}))

@@ -15,6 +15,7 @@ ControllerPtr runnerController(Temper temper);
 namespace clips {
 
 inline constexpr int idleVariants = 4;
+inline constexpr Arm onHip{.swing = -10, .spread = 52, .bend = 92, .twist = 74};
 
 Moves moves(const Stance& first);
 

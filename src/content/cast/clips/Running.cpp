@@ -14,8 +14,8 @@ const std::array<Stance, 4> step{{
      .hips = {10, -10, 0},
      .chest = {8, 24, 0},
      .head = {-13, -12, 0},
-     .leftArm = {58, 16, 88, 10},
-     .rightArm = {-62, 24, 62},
+     .leftArm = {58, 24, 88, 6},
+     .rightArm = {-62, 32, 72},
      .leftLeg = {-26, 78, 85},
      .rightLeg = {52, 18, -14},
      .wind = 52,
@@ -24,8 +24,8 @@ const std::array<Stance, 4> step{{
      .hips = {12, -4, 3},
      .chest = {11, 10, -5},
      .head = {-15, -5, 2},
-     .leftArm = {20, 20, 84},
-     .rightArm = {-24, 22, 74},
+     .leftArm = {20, 28, 84},
+     .rightArm = {-24, 30, 80},
      .leftLeg = {14, 122, 95},
      .rightLeg = {30, 52, 0},
      .wind = 62,
@@ -35,8 +35,8 @@ const std::array<Stance, 4> step{{
      .hips = {11, 7, 2},
      .chest = {7, -16, -3},
      .head = {-14, 8, 1},
-     .leftArm = {-44, 24, 66},
-     .rightArm = {42, 18, 88, 6},
+     .leftArm = {-44, 32, 76},
+     .rightArm = {42, 26, 88, 4},
      .leftLeg = {66, 112, 35},
      .rightLeg = {-24, 20, 48},
      .wind = 42,
@@ -46,8 +46,8 @@ const std::array<Stance, 4> step{{
      .hips = {10, 11, 0},
      .chest = {5, -26, 0},
      .head = {-12, 13, 0},
-     .leftArm = {-70, 26, 56},
-     .rightArm = {68, 14, 94, 12},
+     .leftArm = {-70, 34, 66},
+     .rightArm = {68, 24, 94, 6},
      .leftLeg = {74, 62, 0},
      .rightLeg = {-40, 42, 80},
      .wind = 40,
@@ -128,7 +128,7 @@ ClipPtr run() {
 
 ClipPtr runWithMagnet() {
   return runCycle("run with magnet", stepSeconds, footstep, [](Stance& s) {
-    s.rightArm = {70 + s.rightArm.swing * 0.1F, 62, 55};
+    s.rightArm = {.swing = 30, .spread = 78 + s.rightArm.swing * 0.08F, .bend = 40, .twist = -60};
     s.chest.y *= 0.5F;
     s.head.y *= 0.2F;
   });

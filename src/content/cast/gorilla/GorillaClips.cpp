@@ -26,8 +26,8 @@ const Stance looming{.hips = {10, 0, 0},
 /// The right fist on the chest, the left drawn back for its turn.
 const Stance thumping{.chest = {-12, -8, 0},
                       .head = {-8, 6, 0},
-                      .leftArm = {28, 48, 85, 5},
-                      .rightArm = {22, 22, 118, 52},
+                      .leftArm = {40, 50, 90, 5},
+                      .rightArm = {34, 22, 122, 52},
                       .leftLeg = bowed,
                       .rightLeg = bowed,
                       .mouth = 1.7F};
@@ -223,13 +223,13 @@ ClipPtr hoist() {
     s.hips = {};
     s.chest = {-4, 0, -8};
     s.head = {4, -28, 4};
-    s.leftArm = {100, 16, 22, -34};
-    s.rightArm = {22, 22, 118, 52};
+    s.leftArm = {88, 16, 18, -30};
+    s.rightArm = {34, 22, 122, 52};
     s.mouth = 1.6F;
   });
   const Stance shaking = holding.with([](Stance& s) {
-    s.leftArm.swing -= 7;
-    s.rightArm = {28, 48, 85, 5};
+    s.leftArm.swing -= 6;
+    s.rightArm = {40, 50, 90, 5};
     s.mouth = 1;
   });
   Moves clip = leapOver(gorillaCatching, 180);

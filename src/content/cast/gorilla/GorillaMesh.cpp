@@ -9,8 +9,8 @@ using looks::red;
 using looks::steel;
 using looks::white;
 
-constexpr Color fur = rgb(0x55497A);
-constexpr Color hide = rgb(0xC9A9B4);
+constexpr Color fur = rgb(0x5E5286);
+constexpr Color hide = rgb(0xDDB4AE);
 constexpr Color dark = rgb(0x221830);
 constexpr Color trunks = rgb(0x14B8B0);
 constexpr Vec3 barrel{0, 1.62F, 0};

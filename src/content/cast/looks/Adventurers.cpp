@@ -10,12 +10,10 @@ constexpr Color lapis = rgb(0x2150C8);
 constexpr Face janeFace{
     .skin = peachSkin, .iris = rgb(0x1FA08A), .brows = rgb(0x9C2A14), .scowl = 0.7F, .lashes = true, .nose = 0.85F};
 
-/// Long hair that streams down the back.
+/// Long hair that streams down the back and over the left shoulder.
 void mane(Figure& f, Color color) {
   f.onHead([&] {
-    f.paired([&] {
-      f.lock(color, Figure::scalp(-80, 24, -0.02F), {0.47F, -0.12F, 0.03F}, {0.36F, -0.46F, 0.08F}, 0.1F);
-    });
+    f.lock(color, Figure::scalp(80, 24, -0.02F), {-0.47F, -0.12F, 0.03F}, {-0.36F, -0.46F, 0.08F}, 0.1F);
     f.on(Bone::hair, [&] {
       for (const float x : {-0.19F, 0.0F, 0.19F}) {
         f.lock(color, {x * 0.8F, 0.2F, -0.22F}, {x * 1.3F, -0.12F, -0.42F + std::abs(x) * 0.4F},
@@ -86,7 +84,7 @@ void pirateJane(Figure& f) {
     });
     f.ring(gold, 0.05F, 0.012F, {Figure::scalp(80, -24, 0.05F), {90, 0, 0}}, 8);
   });
-  f.on(Bone::chest, [&] { parrot(f, {{0.42F, 1.1F, -0.04F}, {0, 20, -18}}); });
+  f.on(Bone::chest, [&] { parrot(f, {{0.4F, 1.04F, 0.04F}, {0, 15, -32}, Vec3(1.15F)}); });
 }
 
 void wonderJane(Figure& f) {
@@ -113,7 +111,7 @@ void wonderJane(Figure& f) {
     f.on(Bone::hair, [&] {
       f.lock(janeHair, Figure::scalp(180, 62, 0.03F), {0, 0.8F, -0.6F}, {0, -0.12F, -0.62F}, 0.16F);
     });
-    f.paired([&] { f.lock(white, Figure::scalp(-86, -4), {0.45F, 0.08F, -0.04F}, {0.48F, 0.3F, -0.16F}, 0.06F); });
+    f.paired([&] { f.plate(gold, star({}, 0.05F, 4), 0.02F, {Figure::scalp(-86, -26, 0.05F)}); });
   });
 }
 
@@ -193,7 +191,7 @@ void mummifiedTut(Figure& f) {
   wraps.stripe(seam, {{-0.5F, -0.28F}, {0.5F, -0.23F}}, 0.012F).stripe(seam, {{-0.5F, 0.16F}, {0.5F, 0.11F}}, 0.012F);
   f.eyes({.skin = linen, .iris = rgb(0x3CF0B4)});
   f.mouth({.skin = linen, .mouth = Face::Mouth::smirk});
-  f.hair(gold, {.front = 30, .thickness = 0.045F});
+  f.hair(gold, {.front = 30, .thickness = 0.045F, .grooves = 0});
   f.onHead([&] {
     const Curve width{{-0.42F, 0.44F}, {-0.24F, 0.54F}, {0.1F, 0.47F}, {0.3F, 0.34F}};
     for (int i = 0; i < 8; ++i) {

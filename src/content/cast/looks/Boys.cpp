@@ -131,7 +131,14 @@ void darryl(Figure& f) {
   f.face(darrylFace);
   f.hair(blackHair, {.front = 36, .side = 14, .back = -36, .thickness = 0.014F});
   f.onHead([&] {
-    f.turned(blackHair, {{0.29F, 0.2F}, {0.32F, 0.48F}, {0.28F, 0.55F}, {0, 0.56F}}, {.turn = {-8, 0, 0}});
+    f.ball(blackHair, {0, 0.28F, -0.03F}, {0.3F, 0.2F, 0.3F}, 10);
+    for (const auto& [pitch, count] : {std::pair{50.0F, 10}, {72.0F, 5}}) {
+      for (int i = 0; i < count; ++i) {
+        const float yaw = 360.0F * i / count;
+        f.lock(blend(blackHair, orange, 0.12F), Figure::scalp(yaw, pitch - 6), Figure::scalp(yaw, pitch, 0.16F),
+               Figure::scalp(yaw, pitch - 3, 0.27F), 0.07F);
+      }
+    }
     f.paired([&] {
       f.turned(rgb(0x21D0F0), {{0.14F, 0}, {0.145F, 0.06F}, {0.1F, 0.11F}, {0, 0.12F}},
                {{0.33F, -0.04F, 0}, {0, 0, -90}}, 12);
@@ -158,7 +165,7 @@ void punkDarryl(Figure& f) {
     for (const float z : {-0.04F, 0.04F}) f.rod(steel, {{0.04F, 1.1F, z}, {0.13F, 1.2F, z * 2}}, 0.028F, 0);
   });
   f.face({.skin = darkSkin, .brows = darrylFace.brows, .scowl = 1, .nose = darrylFace.nose});
-  f.headPaint().shape(rgb(0xFF4FA8), star({-0.15F, -0.01F}, 0.17F));
+  f.headPaint().paired().layer(2).stroke(rgb(0xFF4FA8), {{0.17F, -0.13F}, {0.33F, -0.09F}}, 0.035F);
   f.onHead([&] {
     for (const float pitch : {46.0F, 70.0F, 94.0F, 118.0F, 142.0F, 166.0F, 190.0F}) {
       const float length = 0.4F - std::abs(pitch - 95) / 500;
@@ -181,7 +188,7 @@ void darrylLuchador(Figure& f) {
   });
   f.cuffs(gold, 0.72F, 0.09F);
   f.cape(red);
-  f.on(Bone::cape, [&] { f.plate(gold, star({}, 0.15F), 0.02F, {{0, 0.76F, -0.3F}, {11, 0, 0}}); });
+  f.on(Bone::cape, [&] { f.plate(gold, star({}, 0.14F), 0.04F, {{0, 0.76F, -0.315F}, {11, 0, 0}}); });
   f.skull(blue);
   f.eyes(darrylFace);
   f.mouth(darrylFace);
@@ -226,7 +233,7 @@ void paulo(Figure& f) {
       .dots(green, {{0, 0.99F}, {0, 0.865F}}, 0.034F);
   f.face({.skin = tanSkin});
   f.hair(curls, {.back = -40});
-  f.headband(white, 17, 0.028F);
+  f.headband(white, 16, 0.032F);
   f.onHead([&] {
     for (const auto& [pitch, count] : {std::pair{44.0F, 9}, {70.0F, 4}}) {
       for (int i = 0; i < count; ++i) f.ball(curls, Figure::scalp(360.0F * i / count, pitch, 0.04F), 0.15F);

@@ -19,7 +19,7 @@ void furSuit(Figure& f, Color skin, Color fur, Color belly, Color paws) {
 
 /// A hood that leaves the face free, with the animal's own eyes and snout above it.
 void animalHood(Figure& f, Color fur, Color muzzle) {
-  f.hair(fur, {.front = 33, .side = -52, .back = -75, .thickness = hoodThickness});
+  f.hair(fur, {.front = 33, .side = -52, .back = -75, .thickness = hoodThickness, .grooves = 0});
   f.headPaint(0, hoodThickness)
       .paired()
       .spot(black, {0.24F, 0.36F}, {0.05F, 0.036F})
@@ -53,7 +53,8 @@ void foxyZoey(Figure& f) {
     f.paired([&] {
       f.lock(rust, {0.19F, 0.22F, 0}, {0.31F, 0.45F, 0}, {0.36F, 0.74F, 0}, 0.135F);
       f.lock(cream, {0.23F, 0.32F, 0.075F}, {0.31F, 0.47F, 0.09F}, {0.34F, 0.64F, 0.04F}, 0.068F);
-      f.lock(cream, Figure::scalp(-72, -16), {0.44F, -0.18F, 0.1F}, {0.58F, -0.12F, 0.06F}, 0.08F);
+      f.lock(cream, Figure::scalp(-70, -4), {0.43F, -0.14F, 0.12F}, {0.53F, -0.24F, 0.1F}, 0.085F);
+      f.lock(cream, Figure::scalp(-66, -22), {0.36F, -0.25F, 0.13F}, {0.4F, -0.38F, 0.12F}, 0.075F);
     });
   });
   f.on(Bone::tail, [&] {
@@ -106,7 +107,7 @@ void lionPaulo(Figure& f) {
           f.lock(shaded(mane, 0.85F), {0, 0.1F, -0.3F}, {0.05F, 0.34F, -0.34F}, {0.14F, 0.5F, -0.36F}, 0.17F);
       });
     }
-    f.ball(mane, {0, 0, -0.3F}, 0.2F);
+    f.ball(mane, {0, 0, -0.16F}, {0.42F, 0.42F, 0.33F}, 12);
     f.placed({.at = {0, 0, 0.1F}}, [&] {
       f.paired([&] { f.ball(tawny, Figure::scalp(-80, 48, 0.11F), {0.1F, 0.1F, 0.06F}); });
     });

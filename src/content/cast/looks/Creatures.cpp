@@ -137,7 +137,7 @@ void it(Figure& f) {
   f.eyes(face);
   f.mouth(face);
   f.headPaint()
-      .spot(black, {0, 0.165F}, {0.076F, 0.07F})
+      .spot(black, {0, 0.167F}, {0.076F, 0.07F})
       .glow(0.5F)
       .spot(white, {0, 0.16F}, {0.07F, 0.064F})
       .spot(violet, {0, 0.155F}, Vec2(0.045F))
@@ -147,8 +147,10 @@ void it(Figure& f) {
   f.onHead([&] {
     f.paired([&] {
       aerial(f, green, rgb(0xFF5CC8), Figure::scalp(-90, 64, -0.02F), {0.3F, 0.66F, 0.03F});
-      f.turned(green, {{0.03F, 0}, {0.035F, 0.1F}, {0.1F, 0.2F}, {0.075F, 0.2F}, {0, 0.12F}},
-               {{0.33F, -0.02F, 0}, {0, -15, -78}}, 10);
+      for (const float rise : {-0.12F, 0.0F, 0.12F}) {
+        f.lock(rgb(0xFF5CC8), {0.32F, -0.04F, 0}, {0.44F, rise * 0.6F - 0.04F, 0},
+               {0.56F - std::abs(rise) / 2, rise * 1.5F - 0.02F, -0.05F}, 0.042F);
+      }
     });
   });
 }

@@ -54,14 +54,14 @@ void katie(Figure& f) {
   f.dress({.skin = fairSkin, .top = white, .bottom = pink, .legs = 0.55F, .baggy = 0.015F, .shoes = sky});
   dungarees(f, pink, gold);
   f.legBands(white, 0.21F, 0.08F, 0.01F);
-  f.cuffs(sky, 0.955F, 0.03F, 0.024F);
+  f.cuffs(sky, 0.94F, 0.03F, 0.024F);
   f.face(katieFace);
   f.hair(blonde);
   f.fringe(blonde, -46, 46, 5, 26, 8);
   f.onHead([&] {
     f.paired([&] {
       f.ball(pink, Figure::scalp(-100, 32, 0.04F), 0.08F);
-      f.lock(blonde, Figure::scalp(-100, 32, 0.04F), {0.72F, 0.42F, -0.1F}, {0.58F, -0.3F, -0.14F}, 0.135F);
+      f.lock(blonde, Figure::scalp(-100, 32, 0.04F), {0.62F, 0.36F, -0.1F}, {0.52F, -0.34F, -0.14F}, 0.125F);
     });
   });
 }

@@ -21,7 +21,7 @@ struct Outfit {
   Color skin;
   Color top;
   /// The share of the arm that is covered.
-  float sleeves = 0.4F;
+  float sleeves = 0.3F;
   std::optional<Color> sleeveColor;
   std::optional<Color> gloves;
   Color bottom;
@@ -58,6 +58,8 @@ struct Hairline {
   float thickness = 0.035F;
   /// Degrees by which its edge zigzags.
   float jag = 0;
+  /// The depth of the grooves between its strands, as a share of its thickness.
+  float grooves = 0.75F;
 };
 
 /// A runner being modelled. Heights on the body: soles 0, knees 0.37, belt 0.7, elbows 0.85, neck 1.14.

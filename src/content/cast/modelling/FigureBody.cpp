@@ -8,7 +8,7 @@ namespace {
 constexpr float seatY = 0.53F;
 constexpr float beltY = 0.69F;
 constexpr float neckY = 1.17F;
-constexpr float shoulderTopY = 1.125F;
+constexpr float shoulderTopY = 1.04F;
 constexpr float wristY = 0.66F;
 constexpr float thighTopY = 0.68F;
 constexpr float ankleY = 0.12F;
@@ -26,14 +26,14 @@ Points profileOf(const Curve& shape, float from, float to, Vec2 proud, float row
     profile.emplace_back(shape.at(y) + blend(proud.y, proud.x, share), y);
   }
   if (proud.y > 0) profile.insert(profile.begin(), {shape.at(from) * 0.8F, from});
-  if (proud.x > 0) profile.emplace_back(shape.at(to) * 0.8F, to + proud.x * 0.5F);
+  if (proud.x >= proud.y && proud.x > 0) profile.emplace_back(shape.at(to) * 0.8F, to + proud.x * 0.5F);
   return profile;
 }
 
 }  // namespace
 
 Rig runnerRig(const Build& build) {
-  const float shoulder = build.chest + 0.03F * build.limbs;
+  const float shoulder = build.chest + 0.018F * build.limbs;
   const float hip = build.waist * 0.54F;
   return {.hips = {0, 0.66F, 0},
           .chest = {0, 0.8F, 0},
@@ -57,11 +57,7 @@ Figure::Figure(const Build& build)
       trunkShape_{
           {seatY, 0.02F},       {0.57F, build.waist * 0.8F},  {0.66F, build.waist * 1.05F}, {0.79F, build.waist},
           {0.98F, build.chest}, {1.08F, build.chest * 0.88F}, {1.14F, build.chest * 0.52F}, {neckY, 0.05F}},
-      armShape_{{wristY, 0.052F * build.limbs},
-                {0.85F, 0.058F * build.limbs},
-                {1.04F, 0.068F * build.limbs},
-                {1.095F, 0.052F * build.limbs},
-                {shoulderTopY, 0}},
+      armShape_{{wristY, 0.052F * build.limbs}, {0.85F, 0.058F * build.limbs}, {shoulderTopY, 0.068F * build.limbs}},
       legShape_{{ankleY, 0.058F * build.limbs}, {0.37F, 0.074F * build.limbs}, {0.6F, build.waist * 0.46F}} {}
 
 void Figure::dress(const Outfit& outfit) {
@@ -80,6 +76,14 @@ void Figure::arms(const Outfit& outfit) {
   const float cuff = blend(shoulderTopY, wristY + 0.02F, outfit.sleeves);
   limb(outfit.skin, armShape_, wristY, cuff, {});
   if (outfit.sleeves > 0) limb(outfit.sleeveColor.value_or(outfit.top), armShape_, cuff, shoulderTopY, {0.008F, 0.02F});
+  const bool bare = outfit.sleeves == 0;
+  model.paint(bare ? outfit.skin : outfit.sleeveColor.value_or(outfit.top));
+  const float joint = armShape_.at(shoulderTopY) + (bare ? 0 : 0.008F);
+  model.lathe({{joint, shoulderTopY},
+               {joint * 0.87F, shoulderTopY + joint * 0.5F},
+               {joint * 0.5F, shoulderTopY + joint * 0.87F},
+               {0, shoulderTopY + joint}},
+              {}, 8);
   const Color hand = outfit.gloves.value_or(outfit.skin);
   const float size = 0.082F * std::sqrt(build.limbs);
   ball(hand, {0, 0.605F, 0}, Vec3(0.88F, 1.08F, 1) * size);

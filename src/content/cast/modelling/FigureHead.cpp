@@ -53,16 +53,16 @@ void Figure::face(const Face& face) {
 }
 
 void Figure::eyes(const Face& face) {
-  const Vec2 pupil = eye + Vec2(-0.012F, -0.002F);
+  const Vec2 pupil = eye + Vec2(-0.012F, 0.004F);
   Decals paint = headPaint();
   paint.on(Bone::eyes).paired().layer(featureLayer);
-  paint.spot(darkLine, eye + Vec2(0.002F, 0.009F), {0.082F, 0.093F});
+  paint.spot(darkLine, eye + Vec2(0.003F, 0.012F), {0.083F, 0.093F});
   if (face.lashes) paint.stroke(darkLine, shifted({{0.04F, 0.066F}, {0.085F, 0.056F}, {0.118F, 0.078F}}, eye), 0.03F);
-  paint.glow(0.5F).spot(white, eye, {0.076F, 0.086F}).glow(0.25F).spot(face.iris, pupil, {0.052F, 0.066F});
-  paint.glow(0).spot(darkLine, pupil, {0.031F, 0.042F});
+  paint.glow(0.5F).spot(white, eye, {0.076F, 0.086F}).glow(0.25F).spot(face.iris, pupil, {0.06F, 0.078F});
+  paint.glow(0).spot(darkLine, pupil, {0.04F, 0.054F});
   // The glint is on the same side of both eyes.
-  const Vec2 glint{0.02F, 0.028F};
-  paint.paired(false).glow(1).dots(white, {pupil + glint, Vec2(-pupil.x, pupil.y) + glint}, 0.017F);
+  const Vec2 glint{0.022F, 0.032F};
+  paint.paired(false).glow(1).dots(white, {pupil + glint, Vec2(-pupil.x, pupil.y) + glint}, 0.02F);
 }
 
 void Figure::mouth(const Face& face) {
@@ -72,16 +72,19 @@ void Figure::mouth(const Face& face) {
   const Color line = face.lips.value_or(throat);
   switch (face.mouth) {
     case Face::Mouth::grin:
-      paint.shape(throat, at({{-0.105F, 0.032F},
-                              {0, 0.018F},
-                              {0.105F, 0.032F},
-                              {0.085F, -0.015F},
-                              {0.045F, -0.046F},
-                              {0, -0.054F},
-                              {-0.045F, -0.046F},
-                              {-0.085F, -0.015F}}));
-      paint.spot(tongue, {0, mouthY - 0.034F}, {0.042F, 0.016F});
-      paint.glow(0.4F).stripe(white, at({{-0.085F, 0.015F}, {0, 0.004F}, {0.085F, 0.015F}}), 0.022F);
+      paint.shape(throat, at({{-0.115F, 0.042F},
+                              {-0.06F, 0.026F},
+                              {0, 0.021F},
+                              {0.06F, 0.026F},
+                              {0.115F, 0.042F},
+                              {0.095F, -0.012F},
+                              {0.052F, -0.05F},
+                              {0, -0.061F},
+                              {-0.052F, -0.05F},
+                              {-0.095F, -0.012F}}));
+      paint.spot(tongue, {0, mouthY - 0.04F}, {0.046F, 0.018F});
+      paint.glow(0.7F).stripe(
+          white, at({{-0.094F, 0.021F}, {-0.055F, 0.011F}, {0, 0.006F}, {0.055F, 0.011F}, {0.094F, 0.021F}}), 0.026F);
       break;
     case Face::Mouth::smile:
       paint.stroke(line, at({{-0.085F, 0.025F}, {-0.048F, -0.004F}, {0, -0.014F}, {0.048F, -0.004F}, {0.085F, 0.025F}}),
@@ -108,8 +111,10 @@ void Figure::hair(Color color, const Hairline& line) {
   for (int column = 0; column < columns; ++column) {
     const float yaw = 360.0F * static_cast<float>(column) / columns;
     const float pitch = edge.at(std::abs(signedAngle(yaw))) - (column % 2 == 0 ? line.jag : 0);
+    const float groove = column % 3 == 0 ? line.grooves : 0;
     for (int row = 0; row <= rows; ++row) {
-      shell[row].push_back(scalp(yaw, blend(90.0F, pitch + 3, static_cast<float>(row) / rows), line.thickness));
+      const float down = static_cast<float>(row) / rows;
+      shell[row].push_back(scalp(yaw, blend(90.0F, pitch + 3, down), line.thickness * (1 - groove * std::sqrt(down))));
     }
     shell.back().push_back(scalp(yaw, pitch - 1, -0.01F));
   }
@@ -142,7 +147,7 @@ void Figure::bob(Color color, float length, float flare) {
 }
 
 void Figure::headband(Color color, float pitch, float thickness) {
-  const Vec3 edge = scalp(0, pitch, 0.035F);
+  const Vec3 edge = scalp(0, pitch, 0.045F);
   onHead([&] {
     placed({.turn = {-10, 0, 0}}, [&] {
       ring(color, edge.z, thickness, {.at = {0, edge.y, 0}, .scale = {1, 1.3F, 1}}, 18);
@@ -153,10 +158,10 @@ void Figure::headband(Color color, float pitch, float thickness) {
 void Figure::glasses(Color frame, std::optional<Color> lenses) {
   onHead([&] {
     paired([&] {
-      placed({.at = scalp(-22, -3, 0.03F), .turn = {90, 17, 0}}, [&] {
-        ring(frame, 0.112F, 0.014F, {.scale = {1.04F, 1, lenses ? 0.82F : 1}});
+      placed({.at = scalp(-22, -2, 0.034F), .turn = {90, 20, 0}}, [&] {
+        ring(frame, 0.112F, 0.014F, {.scale = {1.04F, 1, lenses ? 0.9F : 1}});
         if (!lenses) return;
-        ball(*lenses, {}, {0.115F, 0.016F, 0.092F}, 12);
+        ball(*lenses, {}, {0.115F, 0.016F, 0.1F}, 12);
         glowing([&] { ball(white, {-0.03F, 0.014F, -0.035F}, {0.04F, 0.004F, 0.011F}, 6, {0, 25, 0}); });
       });
       rod(frame, {scalp(-40, 0, 0.04F), scalp(-64, 2, 0.03F), scalp(-92, 2, 0.015F)}, 0.013F);

@@ -17,6 +17,14 @@ void share(Vertex& vertex, std::uint8_t bone, float weight) {
   vertex.secondWeight = static_cast<std::uint8_t>(std::lround(weight * 255));
 }
 
+/// The cast stands out from the scenery by shining a little, and faces stay warm in the shade.
+void brighten(Vertex& vertex) {
+  constexpr std::uint8_t bodyGlow = 48;
+  constexpr std::uint8_t headGlow = 84;
+  const bool onHead = vertex.bone >= indexOf(Bone::head) && vertex.bone <= indexOf(Bone::hair);
+  vertex.glow = std::max(vertex.glow, onHead ? headGlow : bodyGlow);
+}
+
 }  // namespace
 
 Sculpture::Sculpture(const Rig& rig) : rig(rig) { model.smooth(true); }
@@ -108,6 +116,7 @@ void Sculpture::onBoth(Bone left, float x, const Shapes& shapes) {
 }
 
 MeshPtr Sculpture::finish() {
+  model.reshape(brighten);
   return model.reshape([this](Vertex& vertex) { weigh(vertex); }).build();
 }
 

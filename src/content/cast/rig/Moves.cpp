@@ -138,7 +138,10 @@ void Moves::addLimbs(AnimationClip& clip) const {
       const Arm& arm = s.*side.arm;
       return Vec3(-arm.swing, -arm.across * side.sign, arm.spread * side.sign);
     });
-    addTurn(clip, side.of(Bone::leftForearm), [&](const Stance& s) { return Vec3(-(s.*side.arm).bend, 0, 0); });
+    addTurn(clip, side.of(Bone::leftForearm), [&](const Stance& s) {
+      const Arm& arm = s.*side.arm;
+      return Vec3(-arm.bend, -arm.twist * side.sign, 0);
+    });
     addTurn(clip, side.of(Bone::leftThigh), [&](const Stance& s) { return thighAngles(s.*side.leg, side.sign); });
     addTurn(clip, side.of(Bone::leftShin), [&](const Stance& s) { return Vec3((s.*side.leg).bend, 0, 0); });
     addTurn(clip, side.of(Bone::leftFoot), [&](const Stance& s) { return footAngles(s, side); });

@@ -8,12 +8,14 @@ namespace trevant::cast {
 
 /// In degrees, and the same for either side.
 struct Arm {
-  /// Forward. Once the arm is spread to the side, this turns its elbow's bend upwards.
+  /// Forward; an arm that is spread level with the shoulder rolls instead.
   float swing = 0;
   float spread = 12;
   float bend = 12;
   /// Round the body towards its front.
   float across = 0;
+  /// Turns the elbow's bend from forwards towards the body, or away from it below 0.
+  float twist = 0;
 };
 
 struct Leg {

@@ -50,7 +50,8 @@ class WindowTest : public EngineTest {
 
   /// Has xdotool act on the window, and runs frames until `done`.
   bool after(std::string_view commands, const std::function<bool()>& done) {
-    if (std::system(fmt::format("xdotool search --name '{}' {}", options.title, commands).c_str()) != 0) return false;
+    if (std::system(fmt::format("xdotool search --name '{}' >/dev/null {}", options.title, commands).c_str()) != 0)
+      return false;
     for (int tries = 0; tries < 1000; ++tries) {
       frames(1);
       if (done()) return true;

@@ -1,6 +1,8 @@
 #include "engine/render/gl/Window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
 #include <array>
@@ -50,6 +52,17 @@ SDL_Window* openWindow(const ApplicationOptions& options) {
                           SDL_WINDOW_OPENGL | flags);
 }
 
+/// A graphics driver that is unloaded with its window loses what its globals point to, anew for every window.
+void keepLibrariesLoaded() {
+  std::vector<std::string> paths;
+  const auto collect = [](dl_phdr_info* library, std::size_t /*size*/, void* list) {
+    static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+    return 0;
+  };
+  dl_iterate_phdr(collect, &paths);
+  for (const std::string& path : paths) dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 TouchPhase phaseOf(Uint32 fingerEvent) {
   if (fingerEvent == SDL_FINGERMOTION) return TouchPhase::moved;
   return fingerEvent == SDL_FINGERDOWN ? TouchPhase::began : TouchPhase::ended;
@@ -87,6 +100,7 @@ Window::Window(const ApplicationOptions& options)
       window_(openWindow(options), SDL_DestroyWindow),
       context_(window_ ? SDL_GL_CreateContext(window_.get()) : nullptr, SDL_GL_DeleteContext) {
   if (!context_) fail("OpenGL ES 3.0 is not available");
+  keepLibrariesLoaded();
   SDL_SetWindowMinimumSize(window_.get(), smallestSize.x, smallestSize.y);
   SDL_StopTextInput();
   SDL_GL_SetSwapInterval(1);

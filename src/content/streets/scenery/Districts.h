@@ -15,6 +15,10 @@ void arrangeBridge(Layout& layout);
 void arrangePark(Layout& layout);
 void arrangeChinaTown(Layout& layout);
 void arrangeDowntown(Layout& layout);
+void arrangeMonorail(Layout& layout);
+void arrangeTunnel(Layout& layout);
+void arrangeSewer(Layout& layout);
+void arrangeSubte(Layout& layout);
 
 /// The one part of the circus that moves.
 void addBigWheel(Object& street);

@@ -1,0 +1,124 @@
+#include <cmath>
+
+#include "content/streets/scenery/Districts.h"
+#include "content/streets/scenery/kit/Furniture.h"
+#include "content/streets/scenery/kit/Gallery.h"
+#include "content/streets/scenery/kit/Nature.h"
+#include "content/streets/scenery/kit/Palette.h"
+
+namespace trevant::streets::scenery {
+namespace {
+
+using namespace palette;
+
+constexpr float wallX = 6.2F;
+constexpr float hilltopEdge = 14;
+constexpr float hillFoot = 44;
+constexpr Color asphalt = rgb(0x767896);
+constexpr Color tiles = rgb(0xFFEFD2);
+constexpr Color masonry = rgb(0xD9B9A0);
+
+std::vector<Vec2> arch() { return {{wallX, 0}, {wallX, 6.2F}, {5.7F, 7.9F}, {4.5F, 9.1F}, {2.6F, 9.8F}, {0, 9.95F}}; }
+
+void lineTunnel(Gallery& tunnel, Color band) {
+  const std::vector<Vec2> points = arch();
+  tunnel.line({{0, 0},
+               {{{Common::cLaneWidth / 2, 0}, asphalt},
+                {{roadHalfWidth, 0}, shaded(asphalt, 0.95F)},
+                {{roadHalfWidth, 0.35F}, white},
+                {{wallX, 0.35F}, stone, 1, 2},
+                {{wallX, 2.3F}, band, 2, 2},
+                {{wallX, 2.8F}, coral},
+                {points[1], tiles, 3, 2},
+                {points[2], tiles, 2, 2},
+                {points[3], tiles, 1, 2},
+                {points[4], tiles, 1, 2},
+                {points[5], tiles, 1, 2}}},
+              tunnel.along);
+  MeshBuilder& mesh = tunnel.mesh;
+  tunnel.repeat(8, 2.25F, [&](int) {
+    mesh.paint(white).mirrored([&] { mesh.sheet({0.16F, 3.5F}, {.at = {Common::cLaneWidth / 2, 0.02F, 0}}); });
+  });
+  tunnel.repeat(lampSpacing, 0, [&](int) {
+    mesh.paint(band);
+    tunnel.rib(points, 0.3F, 0, 0.8F);
+  });
+}
+
+void furnishTunnel(Gallery& tunnel) {
+  MeshBuilder& mesh = tunnel.mesh;
+  tunnel.onWalls(wallX, lampSpacing, lampSpacing / 2, [&](int) {
+    mesh.paint(iron).box({0.3F, 0.2F, 0.9F}, {.at = {0, 6.1F, -0.4F}}).cone(0.55F, 0.15F, 0.35F, {.at = {0, 5.95F, -0.8F}}, 6);
+    mesh.glow(1).paint(rgb(0xFFC070), lamplight).sphere(0.42F, {.at = {0, 5.55F, -0.8F}}, 6);
+  });
+  tunnel.onWalls(wallX, 3 * lampSpacing, 15, [&](int) {
+    block(mesh.paint(white), {1.9F, 2.9F, 0.3F}, {0, 0.35F, 0});
+    panel(mesh.paint(iron), {1.4F, 2.5F}, {0, 1.6F, -0.17F});
+    mesh.glow(1).paint(rgb(0x5BF08A)).box({0.15F, 0.5F, 0.9F}, {.at = {0, 3.7F, -0.5F}});
+  });
+  tunnel.repeat(sliceLength, 2, [&](int) {
+    mesh.glow(1).paint(rgb(0xFFB060)).mirrored([&] { panel(mesh, {0.16F, 0.16F}, {roadHalfWidth + 0.2F, 0.43F, 0}); });
+  });
+  tunnel.repeat(5 * lampSpacing, 33, [&](int) {
+    mesh.mirrored([&] {
+      mesh.paint(stone).cylinder(0.6F, 2.4F, {.at = {4.4F, 8.2F, 0}, .turn = {90, 0, 0}}, 10);
+      mesh.paint(iron).cylinder(0.48F, 2.44F, {.at = {4.4F, 8.2F, 0}, .turn = {90, 0, 0}}, 10).paint(stone);
+      for (const float roll : {20.0F, 110.0F}) mesh.box({0.9F, 0.18F, 2.5F}, {.at = {4.4F, 8.2F, 0}, .turn = {0, 0, roll}});
+    });
+  });
+}
+
+/// A grassy ridge with a footpath along its top, for those who come down from a flight.
+void addHill(Layout& layout) {
+  MeshBuilder& mesh = layout.shapes;
+  constexpr float top = tunnelRoofTop;
+  for (const Span& z : cutAt(layout.stretch, sliceLength)) {
+    const auto band = [&](Vec2 from, Vec2 to, Color color) {
+      mesh.paint(shaded(color, layout.random.range(0.96F, 1.03F)));
+      mesh.mirrored([&] { mesh.quad({to, z.to}, {to, z.from}, {from, z.from}, {from, z.to}); });
+    };
+    band({0, top}, {Common::cLaneWidth / 2, top}, rgb(0xEBD0A4));
+    band({Common::cLaneWidth / 2, top}, {roadHalfWidth, top}, rgb(0xE0C296));
+    band({roadHalfWidth, top}, {hilltopEdge, top}, lawn);
+    band({hilltopEdge, top}, {hillFoot, 0}, shaded(lawn, 0.93F));
+    for (const float side : bothSides) layout.put(railFence(), {side * 5.2F, top, z.middle()}, facingRoad(side));
+  }
+  layout.spreadLand(hillFoot, lawn);
+  layout.within({4, streetLength}, [&] {
+    layout.strew({darkPine(), lightPine(), greenTree()}, {.x = {8, hilltopEdge}, .spacing = 7, .y = top});
+    layout.strew({bush(), flowers(), boulders()}, {.x = {6, 7.5F}, .spacing = 8, .scale = {0.6F, 0.9F}, .y = top});
+    layout.strew({copse()}, {.x = {22, 25}, .spacing = 12, .scale = {1.1F, 1.5F}, .y = 6.2F});
+    layout.strew({copse()}, {.x = {36, 39}, .spacing = 14, .scale = {1.2F, 1.7F}, .y = 1.2F});
+  });
+}
+
+void addMouth(Layout& layout, Color band) {
+  MeshBuilder& mesh = layout.shapes;
+  constexpr float top = tunnelRoofTop - 0.02F;
+  addPortal(mesh, arch(), {{0, top}, {hilltopEdge, top}, {hillFoot, 0}}, masonry, white, {});
+  mesh.mirrored([&] {
+    for (int stoneNumber = 0; stoneNumber < 26; ++stoneNumber) {
+      const float x = layout.random.range(10.5F, 30.0F);
+      const float y = std::floor(layout.random.range(0.0F, std::min(9.5F, (hillFoot - x) / 3 - 1))) + 0.5F;
+      panel(mesh.paint(shaded(masonry, 0.86F)), {1.8F, 0.8F}, {x, y, -0.03F});
+    }
+    block(mesh.paint(shaded(cream, 0.85F), cream), {2.2F, 12.4F, 2.2F}, {8.2F, 0, 0.4F});
+    for (const float y : {2.3F, 8.6F}) block(mesh.paint(band), {2.4F, 0.6F, 2.4F}, {8.2F, y, 0.4F});
+    hipRoof(mesh.paint(coral), {3, 3}, {0.2F, 0.2F}, 2.2F, {8.2F, 12.4F, 0.4F});
+    mesh.glow(1).paint(lamplight).sphere(0.5F, {.at = {8.2F, 6, -0.9F}}, 7).glow(0);
+  });
+}
+
+}  // namespace
+
+void arrangeTunnel(Layout& layout) {
+  const Color band = layout.variant == 0 ? teal : blue;
+  Gallery tunnel(layout);
+  lineTunnel(tunnel, band);
+  furnishTunnel(tunnel);
+  tunnel.finish({.lampAt = {5.2F, 5.4F}, .lamp = {0.85F, 0.62F, 0.25F, 1}, .ambient = rgb(0xA08FA4), .reach = 9.5F}, 0);
+  addHill(layout);
+  addMouth(layout, band);
+}
+
+}  // namespace trevant::streets::scenery

@@ -34,6 +34,14 @@ constexpr auto sights = std::to_array<Sight>({
     {downtown, downtown, 30},
     {downtownNearCross, downtown, 6},
     {downtownParkRiver, city, 44},
+    {subwayStreetFirst, subwayStreetMiddle, 0},
+    {city, tunnel, 84},
+    {tunnel, city, 30},
+    {subwaySewerFirst, subwaySewerMiddle, 30},
+    {subwaySewerMiddle, subwaySewerLast, 54},
+    {subteFirst, subteMiddle, 30},
+    {subteMiddle, subteLast, 30},
+    {subteLast, city, 36},
 });
 
 void placeStreet(Studio& studio, eStreetType type, float z) {
@@ -55,8 +63,9 @@ void takeSights(Studio& studio, float runnerHeight, float cameraHeight) {
   for (const Sight& sight : sights) {
     placeStreet(studio, sight.street, 0);
     placeStreet(studio, sight.next, streets::streetLength);
-    studio.look({0, runnerHeight + cameraHeight, sight.z - tuning::camera::distance},
-                {0, runnerHeight + lookHeight, sight.z});
+    const float y = runnerHeight > 0 ? runnerHeight : streets::floorPlan(sight.street).levelAt(sight.z);
+    studio.look({0, y + cameraHeight, sight.z - tuning::camera::distance},
+                {0, y + lookHeight, sight.z});
     studio.snap();
     studio.clear();
   }

@@ -18,7 +18,7 @@ Template street(eStreetType type, int variant) {
             controller.StreetType = type;
             controller.streetLength = plan.ground.to;
             addFloor(root, plan);
-            if (hasScenery(type)) dress(root, type, variant);
+            dress(root, type, variant);
             if (type == eStreetType::tutorial) addTutorialCourse(root);
           }};
 }
@@ -37,7 +37,7 @@ std::vector<Template> streetTemplates() {
   // The types after these are the modules of the bonus stages.
   for (int number = 0; number <= static_cast<int>(eStreetType::downtownPark); ++number) {
     const auto type = static_cast<eStreetType>(number);
-    for (int variant = 0; variant < std::max(1, sceneryVariants(type)); ++variant) templates.push_back(street(type, variant));
+    for (int variant = 0; variant < sceneryVariants(type); ++variant) templates.push_back(street(type, variant));
   }
   return templates;
 }

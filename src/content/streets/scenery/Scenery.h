@@ -3,11 +3,11 @@
 #include "engine/scene/Object.h"
 #include "game/run/Enums.h"
 
-/// What the streets under the open sky look like. Nothing stands over the lanes below y 19 but thin things between
-/// 11.5 and 13.5, which the camera passes under on a bus's roof and over in flight.
+/// What the streets look like. Roofs and the monorail aside, nothing stands over the lanes below y 19 but thin things
+/// between 11.5 and 13.5, which the camera passes under on a bus's roof and over in flight.
 namespace trevant::streets {
 
-/// Whether `dress` knows the type: all but tunnel, sewer, subte, subway street and the bonus stages.
+/// Whether `dress` knows the type: all but those of the bonus stages.
 bool hasScenery(eStreetType type);
 /// How many arrangements there are of a type.
 int sceneryVariants(eStreetType type);

@@ -41,7 +41,7 @@ void SkyBlender::findZone(float z) {
   checkedAtZ_ = z;
   for (const Handle<SkyZone>& zone : findAllOfType<SkyZone>()) {
     const float into = z - zone->object().position().z;
-    if (into >= 0 && into < zone->length) zone_ = zone;
+    if (into >= 0 && into < zone->length && object().position().y < zone->below) zone_ = zone;
   }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/render/Camera.h"
 
 namespace trevant::streets {
@@ -11,6 +13,8 @@ class SkyZone final : public Component {
 
   Atmosphere atmosphere;
   float length;
+  /// A camera at this height or above is not in the zone.
+  float below = std::numeric_limits<float>::infinity();
 };
 
 /// Eases the atmosphere of the camera beside it towards that of the zone just ahead; outside all zones it stays.

@@ -14,6 +14,7 @@ using namespace palette;
 constexpr float wallX = 8.2F;
 constexpr float platformY = 1.1F;
 constexpr float columnX = 6;
+constexpr Color lineColor = blue;
 constexpr Color ballast = rgb(0x686C8C);
 constexpr Color tiles = rgb(0xEAF4FF);
 
@@ -30,7 +31,7 @@ void addTracks(MeshBuilder& mesh, Span z) {
   });
 }
 
-void lineStation(Gallery& station, Color lineColor) {
+void lineStation(Gallery& station) {
   const std::vector<Vec2> points = hall();
   station.line({{0, 0},
                 {{{roadHalfWidth, 0}, ballast, 2},
@@ -70,7 +71,7 @@ void addPoster(MeshBuilder& mesh, int number) {
   mesh.paint(colorAt(4)).triangle({0.7F, 3.8F, -0.23F}, {2, 2.7F, -0.23F}, {-0.5F, 2.7F, -0.23F});
 }
 
-void furnishStation(Gallery& station, Color lineColor) {
+void furnishStation(Gallery& station) {
   MeshBuilder& mesh = station.mesh;
   station.onWalls(wallX, lampSpacing, 7, [&](int number) {
     mesh.paint(coral).box({3, 0.14F, 0.8F}, {.at = {0, platformY + 0.55F, -0.6F}});
@@ -97,10 +98,9 @@ void furnishStation(Gallery& station, Color lineColor) {
 }  // namespace
 
 void arrangeSubte(Layout& layout) {
-  const Color lineColor = layout.variant == 0 ? blue : violet;
   Gallery station(layout);
-  lineStation(station, lineColor);
-  furnishStation(station, lineColor);
+  lineStation(station);
+  furnishStation(station);
   station.finish({.lampAt = {4.2F, 7.5F}, .lamp = {0.55F, 0.56F, 0.5F, 1}, .ambient = rgb(0x9CA2C8), .reach = 12},
                  -undergroundDepth);
   layCutting(layout, {.mouth = hall(), .wall = tiles, .trim = rgb(0x8FB8F0), .road = ballast, .railing = blue});

@@ -51,7 +51,8 @@ void bench(MeshBuilder& model) {
 }
 
 void lowBranch(MeshBuilder& model) {
-  model.paint(darkWood, wood).tube({{-1.35F, 0, 0}, {-1.28F, 1.4F, 0}, {-1.2F, 2.3F, 0}, {-0.9F, 3.1F, 0}}, 0.22F, 6, 0.14F);
+  model.paint(darkWood, wood)
+      .tube({{-1.35F, 0, 0}, {-1.28F, 1.4F, 0}, {-1.2F, 2.3F, 0}, {-0.9F, 3.1F, 0}}, 0.22F, 6, 0.14F);
   model.tube({{-1.2F, 2.1F, 0}, {-0.3F, 2.5F, 0}, {0.6F, 2.4F, 0}, {1.3F, 2.6F, 0}}, 0.17F, 5, 0.1F);
   model.paint(darkWood).tube({{1.33F, 0, 0}, {1.28F, 2.6F, 0}}, 0.08F, 5);
   model.paint(leafLow, leafHigh);
@@ -109,7 +110,7 @@ void lanternGate(MeshBuilder& model) {
   });
   pagodaRoof(model, jade, 0.7F, {.at = {0, roofHeight, 0}, .scale = {1.05F, 0.7F, 1}});
   stripedBoard(model, {2.7F, 0.7F, 0.12F}, {0, barClearance + 0.5F, -0.16F});
-  duckSign(model, {0, 2.8F, -0.3F});
+  duckSign(model, {0, 2.8F, -0.45F});
 }
 
 void stall(MeshBuilder& model) {
@@ -128,14 +129,17 @@ void marketHall(MeshBuilder& model, int livery) {
   constexpr float endZ = -busLength / 2 + 0.2F;
   const Color tiles = std::array{jade, rgb(0x3B6FD1), rgb(0x8A4FC4)}.at(static_cast<std::size_t>(livery));
   model.paint(darkWood, wood).box({2.5F, 1.3F, -2 * endZ}, {.at = {0, 0.65F, 0}});
-  model.group({}, [&] { model.glow(0.4F).paint(rgb(0xFFE2B0)).box({2.2F, 1.9F, -2 * endZ - 0.2F}, {.at = {0, 2.2F, 0}}); });
+  model.group({}, [&] {
+    model.glow(0.4F).paint(rgb(0xFFE2B0)).box({2.2F, 1.9F, -2 * endZ - 0.2F}, {.at = {0, 2.2F, 0}});
+  });
   model.mirrored([&] {
     model.paint(lacquer);
     for (const float z : {-5.7F, -1.9F, 1.9F, 5.7F}) model.box({0.26F, 1.9F, 0.26F}, {.at = {1.13F, 2.2F, z}});
     for (const float z : {-3.8F, 0.0F, 3.8F}) lantern(model, 0.24F, {1.2F, 2.7F, z});
   });
   model.paint(lacquer).torus(0.55F, 0.08F, lyingAlong({0, 2.25F, endZ + 0.08F}), 8);
-  model.box({1.1F, 0.08F, 0.08F}, {.at = {0, 2.25F, endZ + 0.08F}}).box({0.08F, 1.1F, 0.08F}, {.at = {0, 2.25F, endZ + 0.08F}});
+  model.box({1.1F, 0.08F, 0.08F}, {.at = {0, 2.25F, endZ + 0.08F}})
+      .box({0.08F, 1.1F, 0.08F}, {.at = {0, 2.25F, endZ + 0.08F}});
   pagodaRoof(model, tiles, busLength - 0.1F, {.at = {0, roofHeight, 0}});
   model.paint(shaded(tiles, 0.75F));
   for (float z = -5; z < 6; z += 2) model.box({1.7F, 0.06F, 0.14F}, {.at = {0, roofHeight, z}});

@@ -50,7 +50,7 @@ void axle(MeshBuilder& model, float radius, float halfTrack, Vec3 at) {
   model.group({.at = at}, [&] {
     model.mirrored([&] {
       model.paint(rubber).cylinder(radius, tyreWidth, lyingAcross({halfTrack - tyreWidth / 2, 0, 0}), 10);
-      model.paint(white).cylinder(radius * 0.52F, 0.08F, lyingAcross({halfTrack, 0, 0}), 5);
+      model.paint(steel).cylinder(radius * 0.55F, 0.08F, lyingAcross({halfTrack, 0, 0}), 10);
     });
   });
 }

@@ -23,14 +23,24 @@ struct District {
 };
 
 constexpr Atmosphere airOf(std::uint32_t sun, std::uint32_t shade, std::uint32_t sky, std::uint32_t horizon) {
-  return {.sunColor = rgb(sun), .shadeColor = rgb(shade), .skyColor = rgb(sky), .horizonColor = rgb(horizon),
-          .fogStart = 68, .fogEnd = 115};
+  return {.sunColor = rgb(sun),
+          .shadeColor = rgb(shade),
+          .skyColor = rgb(sky),
+          .horizonColor = rgb(horizon),
+          .fogStart = 68,
+          .fogEnd = 115};
 }
 
-/// The lamps light what comes towards the runner, and the distance is lost in `gloom`.
-constexpr Atmosphere lamplit(std::uint32_t lamps, std::uint32_t shade, std::uint32_t gloom) {
-  return {.sunDirection = {0.25F, 0.75F, -0.6F}, .sunColor = rgb(lamps), .shadeColor = rgb(shade), .skyColor = rgb(gloom), .horizonColor = rgb(gloom),
-          .fogStart = 45, .fogEnd = 115, .clouds = 0};
+/// The lamps light what comes towards the runner, and the distance is lost in `haze`.
+constexpr Atmosphere lamplit(std::uint32_t lamps, std::uint32_t shade, std::uint32_t haze) {
+  return {.sunDirection = {0.25F, 0.75F, -0.6F},
+          .sunColor = rgb(lamps),
+          .shadeColor = rgb(shade),
+          .skyColor = rgb(haze),
+          .horizonColor = rgb(haze),
+          .fogStart = 45,
+          .fogEnd = 115,
+          .clouds = 0};
 }
 
 constexpr Atmosphere morning = airOf(0xFFF8EA, 0xABB0DC, 0x2F96F5, 0xC4EBFF);
@@ -43,7 +53,7 @@ constexpr District gardens{arrangePark, airOf(0xFFFAE6, 0xA5B8D6, 0x45AEF7, 0xDD
 constexpr District chinaTown{arrangeChinaTown, airOf(0xFFEACC, 0xBC9FCB, 0xA672DE, 0xFFCFAE)};
 constexpr District towers{arrangeDowntown, airOf(0xFFF9F0, 0xA3B0E4, 0x2B7CF0, 0xCBE0FF)};
 constexpr District skyway{arrangeMonorail, airOf(0xFFF4EE, 0xB4A8E4, 0x5B8CF5, 0xF6DDF6)};
-constexpr District hillside{arrangeTunnel, morning, lamplit(0xFFEBCB, 0xA893B4, 0x4A2C48)};
+constexpr District hillside{arrangeTunnel, morning, lamplit(0xFFEBCB, 0xB8A3B8, 0xFFD9A8)};
 constexpr District drains{arrangeSewer, morning, lamplit(0xF6FBDD, 0x8CB2A8, 0x123F38)};
 constexpr District metro{arrangeSubte, morning, lamplit(0xF8FAFF, 0x9CA4D6, 0x212A5E)};
 
@@ -133,8 +143,10 @@ void dress(Object& street, eStreetType type, int variant) {
   const FloorPlan plan = floorPlan(type);
   const Span ground = plan.ground;
   street.child("Sky", {0, 0, ground.from}).add<SkyZone>(look->district->air, ground.length());
-  if (plan.roof.length() > 0) {
-    street.child("Indoors", {0, 0, plan.roof.from}).add<SkyZone>(look->district->indoors, plan.roof.length()).below = plan.roofTop;
+  // On the way up, daylight is already in sight.
+  if (plan.roof.length() > 0 && plan.exitLevel <= plan.entryLevel) {
+    street.child("Indoors", {0, 0, plan.roof.from}).add<SkyZone>(look->district->indoors, plan.roof.length()).below =
+        plan.roofTop;
   }
   if (look->district != &circusGrounds) return addScenery(street, *look, variant, 0);
 

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "content/streets/scenery/Districts.h"
 #include "content/streets/scenery/kit/Cutting.h"
 #include "content/streets/scenery/kit/Furniture.h"
@@ -13,10 +16,11 @@ using namespace palette;
 
 constexpr float wallX = 7;
 constexpr float channelX = 5.1F;
+constexpr float laneLine = 0.14F;
 constexpr float waterY = -0.15F;
 constexpr Color brick = rgb(0xC9705A);
 constexpr Color mossyBrick = rgb(0x6F9A66);
-constexpr Color flagstone = rgb(0x8E9CA6);
+constexpr Color flagstone = rgb(0xA9AFBE);
 constexpr Color sandstone = rgb(0xD9C9B0);
 constexpr Color slime = rgb(0x7DF255);
 
@@ -38,8 +42,8 @@ void lineSewer(Gallery& sewer, const FloorPlan& plan) {
              sewer.along);
   constexpr float laneEdge = Common::cLaneWidth / 2;
   const Section floor{{0, 0},
-                      {{{laneEdge - 0.07F, 0}, flagstone, 1, 2},
-                       {{laneEdge + 0.07F, 0}, shaded(flagstone, 0.62F)},
+                      {{{laneEdge - laneLine / 2, 0}, flagstone, 1, 2},
+                       {{laneEdge + laneLine / 2, 0}, shaded(flagstone, 0.62F)},
                        {{roadHalfWidth, 0}, flagstone, 1, 2}}};
   for (const Span& paved : plan.paved()) {
     sewer.line(floor, {std::max(paved.from, sewer.along.from), std::min(paved.to, sewer.along.to)});
@@ -50,15 +54,37 @@ void lineSewer(Gallery& sewer, const FloorPlan& plan) {
   });
 }
 
+/// Joints between the flagstones, gratings and spills: they show the speed.
+void markFloor(Gallery& sewer, Layout& layout) {
+  MeshBuilder& mesh = sewer.mesh;
+  for (float z = sewer.along.from + 2; z < sewer.along.to; z += 2) {
+    if (std::ranges::any_of(layout.plan.pits, [z](Span pit) { return Span{pit.from - 2, pit.to + 3}.contains(z); }))
+      continue;
+    spaced(3, Common::cLaneWidth, [&](float x) {
+      if ((x == 0) != (std::fmod(z, 4.0F) == 0)) return;
+      mesh.paint(shaded(flagstone, 0.75F)).sheet({Common::cLaneWidth, 0.1F}, {.at = {x, 0.02F, z}});
+      if (!layout.random.chance(0.14F)) return;
+      mesh.paint(iron);
+      spaced(5, 0.28F, [&](float slot) { mesh.sheet({0.14F, 1.1F}, {.at = {x + slot, 0.02F, z - 1}}); });
+    });
+    const Pose spill{.at = {layout.random.pick(bothSides) * 4.6F, 0, z},
+                     .scale = {layout.random.range(0.4F, 0.9F), 1, 1.5F}};
+    if (layout.random.chance(0.3F)) mesh.paint(rgb(0x8FD873)).cylinder(1, 0.08F, spill, 7);
+  }
+}
+
 void addDrain(Gallery& sewer, Layout& layout, Span pit) {
   MeshBuilder& mesh = sewer.mesh;
   constexpr Color deep = rgb(0x1E3A34);
   sewer.line({{roadHalfWidth, -pitDepth}, {{{roadHalfWidth, 0}, deep, 4, 2}}}, pit);
-  panel(mesh.paint(rgb(0x081410), deep), {2 * roadHalfWidth, pitDepth}, {0, -pitDepth / 2, pit.to});
-  for (const float z : {pit.from - 0.25F, pit.to + 0.25F}) {
-    spaced(12, roadHalfWidth / 6, [&, number = 0](float x) mutable {
-      mesh.glow(0.6F).paint(++number % 2 == 0 ? rgb(0xF0322E) : white);
-      mesh.box({roadHalfWidth / 6, 0.4F, 0.54F}, {.at = {x, -0.17F, z}}).glow(0);
+  // The far wall is all that the runner sees of a pit: black under its lip, and lit by the slime below.
+  mesh.group({.at = {0, 0, pit.to}}, [&] {
+    panel(mesh.glow(1).paint(rgb(0x040A08)), {2 * roadHalfWidth, 1}, {0, -0.5F, 0});
+    panel(mesh.paint(slime, rgb(0x040A08)), {2 * roadHalfWidth, pitDepth - 2}, {0, -pitDepth / 2, 0});
+  });
+  for (const float z : {pit.from - 0.4F, pit.to + 0.4F}) {
+    spaced(6, roadHalfWidth / 3, [&](float x) {
+      mesh.paint(white).sheet({roadHalfWidth / 3 - 0.1F, 0.8F}, {.at = {x, 0.03F, z}});
     });
   }
   layout.flood({-roadHalfWidth, roadHalfWidth}, pit, 1 - pitDepth - undergroundDepth, mossyBrick, mossyBrick);
@@ -88,7 +114,9 @@ void addPipes(Gallery& sewer) {
 void furnishSewer(Gallery& sewer) {
   MeshBuilder& mesh = sewer.mesh;
   sewer.onWalls(wallX, lampSpacing, lampSpacing / 2, [&](int) {
-    mesh.paint(iron).box({0.14F, 0.14F, 1.2F}, {.at = {0, 5, -0.6F}}).cone(0.42F, 0.1F, 0.3F, {.at = {0, 4.85F, -1.1F}}, 5);
+    mesh.paint(iron)
+        .box({0.14F, 0.14F, 1.2F}, {.at = {0, 5, -0.6F}})
+        .cone(0.42F, 0.1F, 0.3F, {.at = {0, 4.85F, -1.1F}}, 5);
     mesh.glow(1).paint(lamplight).cone(0.22F, 0.32F, 0.55F, {.at = {0, 4.42F, -1.1F}}, 5);
   });
   sewer.onWalls(wallX, 4 * lampSpacing, 21, [&](int) {
@@ -123,13 +151,16 @@ void arrangeSewer(Layout& layout) {
   Gallery sewer(layout);
   lineSewer(sewer, layout.plan);
   for (const Span& pit : layout.plan.pits) addDrain(sewer, layout, pit);
+  markFloor(sewer, layout);
   addPipes(sewer);
   furnishSewer(sewer);
   sewer.finish({.lampAt = {5.6F, 4.4F}, .lamp = {0.8F, 0.72F, 0.35F, 1}, .ambient = rgb(0x84A5A0)}, -undergroundDepth);
   for (const float side : bothSides) {
     layout.flood(onSide(side, {channelX, wallX}), sewer.along, waterY - undergroundDepth, slime, slime);
   }
-  layCutting(layout, {.mouth = vault(), .wall = brick, .trim = sandstone, .road = flagstone, .railing = teal});
+  layCutting(
+      layout,
+      {.mouth = vault(), .wall = brick, .trim = sandstone, .road = flagstone, .railing = teal, .laneLine = laneLine});
   layWaterworksGreen(layout);
 }
 

@@ -14,8 +14,11 @@ using namespace palette;
 constexpr float wallX = 8.2F;
 constexpr float platformY = 1.1F;
 constexpr float columnX = 6;
+constexpr float laneEdge = Common::cLaneWidth / 2;
+/// Between two tracks.
+constexpr float gutter = 0.45F;
 constexpr Color lineColor = blue;
-constexpr Color ballast = rgb(0x686C8C);
+constexpr Color ballast = rgb(0x8688A2);
 constexpr Color tiles = rgb(0xEAF4FF);
 
 std::vector<Vec2> hall() { return {{wallX, 0}, {wallX, 6.4F}, {7.2F, 8.2F}, {5, 9.3F}, {0, 9.35F}}; }
@@ -24,17 +27,20 @@ std::vector<Vec2> hall() { return {{wallX, 0}, {wallX, 6.4F}, {7.2F, 8.2F}, {5, 
 void addTracks(MeshBuilder& mesh, Span z) {
   spaced(3, Common::cLaneWidth, [&](float x) {
     for (float at = z.from + 1; at < z.to; at += 2) {
-      mesh.paint(rgb(0xA67C62)).sheet({2.5F, 0.6F}, {.at = {x, 0.06F, at}});
-      panel(mesh.paint(rgb(0x4A3A3C)), {2.5F, 0.06F}, {x, 0.03F, at - 0.3F});
+      mesh.paint(rgb(0xA67C62)).sheet({2.1F, 0.6F}, {.at = {x, 0.06F, at}});
+      panel(mesh.paint(rgb(0x4A3A3C)), {2.1F, 0.06F}, {x, 0.03F, at - 0.3F});
     }
-    for (const float rail : {-0.85F, 0.85F}) block(mesh.paint(rgb(0xDDE6F5)), {0.13F, 0.15F, z.length()}, {x + rail, 0, z.middle()});
+    for (const float rail : {-0.7F, 0.7F})
+      block(mesh.paint(rgb(0xDDE6F5)), {0.13F, 0.15F, z.length()}, {x + rail, 0, z.middle()});
   });
 }
 
 void lineStation(Gallery& station) {
   const std::vector<Vec2> points = hall();
   station.line({{0, 0},
-                {{{roadHalfWidth, 0}, ballast, 2},
+                {{{laneEdge - gutter / 2, 0}, ballast},
+                 {{laneEdge + gutter / 2, 0}, shaded(ballast, 0.62F)},
+                 {{roadHalfWidth, 0}, ballast},
                  {{roadHalfWidth, platformY - 0.25F}, iron},
                  {{roadHalfWidth, platformY}, white},
                  {{5.25F, platformY}, lemon, 1, 2},
@@ -63,7 +69,9 @@ void lineStation(Gallery& station) {
 
 /// A lit poster: a sun over two peaks, in colours of its own.
 void addPoster(MeshBuilder& mesh, int number) {
-  const auto colorAt = [&](int offset) { return festive.at(static_cast<std::size_t>(number + offset) % festive.size()); };
+  const auto colorAt = [&](int offset) {
+    return festive.at(static_cast<std::size_t>(number + offset) % festive.size());
+  };
   mesh.paint(iron).box({4.4F, 2.8F, 0.3F}, {.at = {0, 3.9F, 0}});
   panel(mesh.glow(0.9F).paint(white, colorAt(0)), {4, 2.4F}, {0, 3.9F, -0.17F});
   mesh.paint(white).cylinder(0.5F, 0.02F, {.at = {1, 4.4F, -0.19F}, .turn = {90, 0, 0}}, 8);
@@ -103,7 +111,9 @@ void arrangeSubte(Layout& layout) {
   furnishStation(station);
   station.finish({.lampAt = {4.2F, 7.5F}, .lamp = {0.55F, 0.56F, 0.5F, 1}, .ambient = rgb(0x9CA2C8), .reach = 12},
                  -undergroundDepth);
-  layCutting(layout, {.mouth = hall(), .wall = tiles, .trim = rgb(0x8FB8F0), .road = ballast, .railing = blue});
+  layCutting(
+      layout,
+      {.mouth = hall(), .wall = tiles, .trim = rgb(0x8FB8F0), .road = ballast, .railing = blue, .laneLine = gutter});
   onSlope(layout, [&](float length) { addTracks(layout.shapes, {0, length}); });
   layout.spreadLand(cuttingEdge, lawn);
   layout.line(greenTree(), 11.6F, 15, 7);

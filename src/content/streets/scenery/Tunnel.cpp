@@ -14,7 +14,7 @@ using namespace palette;
 constexpr float wallX = 6.2F;
 constexpr float hilltopEdge = 14;
 constexpr float hillFoot = 44;
-constexpr Color asphalt = rgb(0x767896);
+constexpr Color asphalt = rgb(0x8A93B4);
 constexpr Color tiles = rgb(0xFFEFD2);
 constexpr Color masonry = rgb(0xD9B9A0);
 
@@ -39,6 +39,10 @@ void lineTunnel(Gallery& tunnel, Color band) {
   tunnel.repeat(8, 2.25F, [&](int) {
     mesh.paint(white).mirrored([&] { mesh.sheet({0.16F, 3.5F}, {.at = {Common::cLaneWidth / 2, 0.02F, 0}}); });
   });
+  tunnel.repeat(5, 3, [&](int number) {
+    const float x = static_cast<float>(number * 5 % 7 - 3) * 1.2F;
+    mesh.paint(shaded(asphalt, number % 2 == 0 ? 0.9F : 1.1F)).sheet({0.5F, 0.8F}, {.at = {x, 0.01F, 0}});
+  });
   tunnel.repeat(lampSpacing, 0, [&](int) {
     mesh.paint(band);
     tunnel.rib(points, 0.3F, 0, 0.8F);
@@ -48,7 +52,9 @@ void lineTunnel(Gallery& tunnel, Color band) {
 void furnishTunnel(Gallery& tunnel) {
   MeshBuilder& mesh = tunnel.mesh;
   tunnel.onWalls(wallX, lampSpacing, lampSpacing / 2, [&](int) {
-    mesh.paint(iron).box({0.3F, 0.2F, 0.9F}, {.at = {0, 6.1F, -0.4F}}).cone(0.55F, 0.15F, 0.35F, {.at = {0, 5.95F, -0.8F}}, 6);
+    mesh.paint(iron)
+        .box({0.3F, 0.2F, 0.9F}, {.at = {0, 6.1F, -0.4F}})
+        .cone(0.55F, 0.15F, 0.35F, {.at = {0, 5.95F, -0.8F}}, 6);
     mesh.glow(1).paint(rgb(0xFFC070), lamplight).sphere(0.42F, {.at = {0, 5.55F, -0.8F}}, 6);
   });
   tunnel.onWalls(wallX, 3 * lampSpacing, 15, [&](int) {
@@ -63,7 +69,8 @@ void furnishTunnel(Gallery& tunnel) {
     mesh.mirrored([&] {
       mesh.paint(stone).cylinder(0.6F, 2.4F, {.at = {4.4F, 8.2F, 0}, .turn = {90, 0, 0}}, 10);
       mesh.paint(iron).cylinder(0.48F, 2.44F, {.at = {4.4F, 8.2F, 0}, .turn = {90, 0, 0}}, 10).paint(stone);
-      for (const float roll : {20.0F, 110.0F}) mesh.box({0.9F, 0.18F, 2.5F}, {.at = {4.4F, 8.2F, 0}, .turn = {0, 0, roll}});
+      for (const float roll : {20.0F, 110.0F})
+        mesh.box({0.9F, 0.18F, 2.5F}, {.at = {4.4F, 8.2F, 0}, .turn = {0, 0, roll}});
     });
   });
 }

@@ -19,7 +19,8 @@ void addRoadway(Layout& layout, const CuttingLook& look) {
       const float wear = layout.random.range(0.95F, 1.04F);
       mesh.paint(shaded(look.road, wear)).sheet({2 * roadHalfWidth, z.length()}, {.at = {0, 0, z.middle()}});
       mesh.mirrored([&] {
-        mesh.paint(palette::white).sheet({0.16F, z.length() / 2}, {.at = {Common::cLaneWidth / 2, 0.03F, z.middle()}});
+        mesh.paint(shaded(look.road, 0.62F))
+            .sheet({look.laneLine, z.length()}, {.at = {Common::cLaneWidth / 2, 0.03F, z.middle()}});
         block(mesh.paint(shaded(look.trim, wear)), {wallX - roadHalfWidth, 0.2F, z.length()},
               {(wallX + roadHalfWidth) / 2, 0, z.middle()});
       });
@@ -36,7 +37,9 @@ void addWalls(Layout& layout, const CuttingLook& look) {
   for (const Span& z : cutAt(plan.slope, sliceLength / 2)) {
     for (float top = 0; top > std::min(plan.levelAt(z.from), plan.levelAt(z.to)); top -= course) {
       mesh.paint(shaded(look.wall, layout.random.range(0.9F, 1.04F) + top * 0.015F));
-      mesh.mirrored([&] { mesh.quad({x, top, z.to}, {x, top, z.from}, {x, top - course, z.from}, {x, top - course, z.to}); });
+      mesh.mirrored([&] {
+        mesh.quad({x, top, z.to}, {x, top, z.from}, {x, top - course, z.from}, {x, top - course, z.to});
+      });
     }
   }
   for (float z = plan.slope.from + lampSpacing / 2; z < plan.slope.to; z += lampSpacing) {
@@ -74,7 +77,7 @@ void layCutting(Layout& layout, const CuttingLook& look) {
   const float wallX = look.mouth.front().x;
   // The pits are in the gallery's floor, not in the road above it.
   layout.gaps = {plan.slope};
-  layRoad(layout, {.surface = look.road, .slab = 4});
+  layRoad(layout, {.surface = look.road});
   layPavements(layout, wallX, pavement);
   layout.gaps.clear();
   layout.tile({wallX, cuttingEdge}, {1.7F, 2}, pavement, shaded(pavement, 0.93F));

@@ -12,6 +12,8 @@ struct CuttingLook {
   Color trim;
   Color road;
   Color railing;
+  /// The width of the dark lines between the lanes of the slope.
+  float laneLine = 0;
 };
 
 /// The open slope between its walls with the gallery's portal, and elsewhere the road at street level. The land

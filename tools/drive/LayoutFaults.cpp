@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalk.h"
+#include "engine/ui/Scrolling.h"
 #include "engine/ui/UiSystem.h"
 
 namespace trevant {
@@ -25,6 +26,9 @@ std::string pathOf(const Object& object) {
   return object.parent() ? object.parent()->name() + "/" + object.name() : object.name();
 }
 
+/// The pages of a list or a carousel leave the display on purpose.
+bool scrolls(const PlacedGraphic& placed) { return placed.clip || placed.graphic.object().getInParents<Carousel>(); }
+
 bool leavesDisplay(const Rect& pixels) {
   const Rect whole{Vec2(-1), Vec2(display().size + 1)};
   return !whole.contains(pixels.min) || !whole.contains(pixels.max);
@@ -39,7 +43,7 @@ void checkText(const Text& text, const PlacedGraphic& placed, std::vector<std::s
   }
   if (!text.fits()) fault("does not fit");
   if (text.shownSize() < smallestText) fault("is too small to read");
-  if (!placed.clip && leavesDisplay(placed.space.around(placed.rect))) fault("leaves the display");
+  if (!scrolls(placed) && leavesDisplay(placed.space.around(placed.rect))) fault("leaves the display");
 }
 
 void checkButtons(const std::vector<PlacedButton>& buttons, std::vector<std::string>& faults) {
@@ -66,7 +70,7 @@ std::vector<std::string> layoutFaults() {
 
       const Object& object = placed.graphic.object();
       const Rect pixels = placed.space.around(placed.rect);
-      if (object.get<Button>() && !placed.clip && hitTest(pixels.center()).get() == &object) {
+      if (object.get<Button>() && !scrolls(placed) && hitTest(pixels.center()).get() == &object) {
         buttons.push_back({pathOf(object), pixels});
       }
     });

@@ -69,7 +69,7 @@ void completeMissions(Driver& /*driver*/) {
     missions.progressMission(mission.Type, mission.Quantity / 2);
 }
 
-void giveRevives(Driver& /*driver*/) { MyStore::Instance()->FindRevives()->stock = 3; }
+void takeRevives(Driver& /*driver*/) { MyStore::Instance()->FindRevives()->stock = 0; }
 
 void giveRubies(Driver& /*driver*/) { prefs().setInt(MyStore::keyRubiesToCoins, 12); }
 
@@ -91,7 +91,7 @@ void showBonusTutorial(Driver& driver) {
 std::vector<TourStop> menuStops() {
   return {
       {"menu", steps({})},
-      {"exit", steps({script("back")})},
+      {"exit", steps({overlay("GuiAdsNative")})},
       {"rubies", steps({giveRubies, overlay("GuiRubiesXCoins")}, 4)},
       {"missions", steps({completeMissions, script("tap ShowMissions")})},
       {"history", steps({completeMissions, script("tap ShowMissions\ntap showCompletedMissions")})},
@@ -117,8 +117,8 @@ std::vector<TourStop> runStops() {
 
 std::vector<TourStop> afterRunStops() {
   return {
-      {"continue", steps({loseRun}, 2)},
-      {"revive", steps({giveRevives, loseRun})},
+      {"continue", steps({takeRevives, loseRun}, 2)},
+      {"revive", steps({loseRun})},
       {"prize-box", steps({change("GuiBonusSurpriseBox")}, 1.5)},
       {"prize", steps({change("GuiBonusSurpriseBox"), script("tap ButtonOnClick")}, 2)},
       {"surprise-box", steps({change("GuiRewards")})},

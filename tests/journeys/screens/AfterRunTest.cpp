@@ -57,7 +57,7 @@ TEST_F(AfterRunTest, ShowcasesComeInOrderAndLeaveNothingBehind) {
   game().bonusSurpriseCollected = true;
   loseRun();
   play("tap ShowReward\nuntil GuiBonusSurpriseBox 3\nback\nwait 2");
-  EXPECT_TRUE(shows("Open"));
+  EXPECT_TRUE(shows("OPEN"));
   play("back\nback\nwait 2\ntap ButtonOnClick\nuntil GuiRewards 1");
 
   const int before = coins();
@@ -84,7 +84,9 @@ TEST_F(AfterRunTest, EveryPrizeOfTheChestIsCreditedAndShown) {
                                                     {character, 0, 1, "Character Prize"}}) {
     const auto before = stock();
     game().changeGui("GuiBonusSurpriseBox")->get<GuiBonusSurpriseBox>()->probabityScript = {
-        "Table", [only = prize](Object& table) { table.add<ProbabilityBonusSurpriseBox>().Items = {{"only", only, 1}}; }};
+        "Table", [only = prize](Object& table) {
+          table.add<ProbabilityBonusSurpriseBox>().Items = {{"only", only, 1}};
+        }};
     frames(2);
     EXPECT_EQ(stock(), std::pair(before.first + paid, before.second + items)) << display;
     play("tap ButtonOnClick\nwait 1.5");

@@ -10,7 +10,8 @@ using MenuTest = ScreensTest;
 
 TEST_F(MenuTest, TheBackKeyClosesOnlyTheScreenOnTopAndAtLastQuits) {
   reachMenu();
-  for (const char* button : {"FreeCoins", "ShowMissions"}) {
+  ServerParameters::Instance()->ShowExitPopup = true;
+  for (const char* button : {"FreeCoins", "ShowMissions", "Settings", "OnLeaderboardButtonClick"}) {
     driver.tap(button);
     play("wait 0.5\nback\nwait 0.5");
     EXPECT_EQ(screens(), "GuiMainMenu") << button;

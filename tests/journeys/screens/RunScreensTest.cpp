@@ -58,7 +58,7 @@ TEST_F(RunScreensTest, PauseStopsTheRunAndTheCountdownGivesItBack) {
   const Vec3 stopped = game().getPlayer()->position();
   play("wait 1");
   EXPECT_EQ(game().getPlayer()->position(), stopped);
-  EXPECT_TRUE(shows("Paused"));
+  EXPECT_TRUE(shows("PAUSED"));
 
   play("back\nwait 0.2");
   for (const char* digit : {"3", "2", "1"}) {

@@ -18,6 +18,7 @@ class ScreensTest : public GameTest {
   void reachMenu(int bestScore = highScore) {
     saveSeasonedPlayer(bestScore);
     reachMainMenu(driver);
+    MyStore::Instance()->FindRevives()->stock = 0;
   }
   void startRun() { play("tap Play\nuntil GuiHud"); }
   /// Nobody steers, so the first obstacle in the middle lane ends the run.

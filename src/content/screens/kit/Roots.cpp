@@ -70,7 +70,7 @@ Object& layer(Object& parent, std::string name, int order) {
 Object& backdrop(Object& root, Tone tone) {
   Object& wall = layer(root, "Backdrop", order::backdrop);
   const Shades& shades = shadesOf(tone);
-  image(wall, "Wall", nullptr, fill(), glm::mix(rgb(shades.dark), palette::ink, 0.45F)).raycastTarget = true;
+  image(wall, "Wall", nullptr, fill(), glm::mix(rgb(shades.dark), palette::ink, 0.35F)).raycastTarget = true;
   image(wall, "Light", fadeArt(), fill(), rgb(shades.main));
   addStarPattern(wall);
   return wall;

@@ -19,46 +19,44 @@ ClipPtr menuEntrance() {
 }
 
 ControllerPtr playButtonMoves() {
-  static const ControllerPtr controller = share(AnimatorController{
-      .name = "PlayButton",
-      .states = {{"Idle", share(AnimationClip("Idle", 1.2F, AnimationClip::Wrap::loop)
-                                    .scale("", {{0, Vec3(1)}, {0.6F, Vec3(1.035F)}, {1.2F, Vec3(1)}})
-                                    .event(1.15F, "CallAnimation"))},
-                 {"Scale", share(AnimationClip("Scale", 0.6F)
-                                     .scale("", {{0, Vec3(1)},
-                                                 {0.15F, {1.1F, 0.92F, 1}},
-                                                 {0.3F, {0.97F, 1.1F, 1}},
-                                                 {0.45F, {1.03F, 0.98F, 1}},
-                                                 {0.6F, Vec3(1)}}))}},
-      .transitions = {{"Idle", "Scale", {{"Scale"}}, 0.05F}, {"Scale", "Idle", {}, 0.05F, 1}}});
+  static const ControllerPtr controller = share(
+      AnimatorController{.name = "PlayButton",
+                         .states = {{"Idle", share(AnimationClip("Idle", 1.2F, AnimationClip::Wrap::loop)
+                                                       .scale("", {{0, Vec3(1)}, {0.6F, Vec3(1.035F)}, {1.2F, Vec3(1)}})
+                                                       .event(1.15F, "CallAnimation"))},
+                                    {"Scale", share(AnimationClip("Scale", 0.6F)
+                                                        .scale("", {{0, Vec3(1)},
+                                                                    {0.15F, {1.07F, 0.92F, 1}},
+                                                                    {0.3F, {0.97F, 1.1F, 1}},
+                                                                    {0.45F, {1.03F, 0.98F, 1}},
+                                                                    {0.6F, Vec3(1)}}))}},
+                         .transitions = {{"Idle", "Scale", {{"Scale"}}, 0.05F}, {"Scale", "Idle", {}, 0.05F, 1}}});
   return controller;
 }
 
-void addPlayButton(Object& root, GuiMainMenu& menu) {
-  Object& holder = popIn(group(root, "Main Action", bottom({0, 450}, {660, 220})), 0.1F);
-  Object& play = button(holder, calls("Play", menu, &GuiMainMenu::Play), middle({}, {660, 220}),
-                        {.icon = "play", .textId = "menu_play", .textSize = 104});
-  play.add<Animator>(playButtonMoves());
-  play.add<PlayButtonAnim>();
+void addTopRow(Object& root, GuiMainMenu& menu) {
+  Object& row = slideIn(group(root, "Top Row", topBand(-115, 150)), {0, 220});
+  const auto place = [](float index) { return left({104 + 154 * index, 0}, {140, 150}); };
+  iconButton(row, calls("Settings", menu, &GuiMainMenu::Settings), place(0), "gear");
+  iconButton(row, calls("OnAchievementsButtonClick", menu, &GuiMainMenu::OnAchievementsButtonClick), place(1),
+             "trophy");
+  iconButton(row, calls("OnLeaderboardButtonClick", menu, &GuiMainMenu::OnLeaderboardButtonClick), place(2), "podium");
+  button(row, calls("FreeCoins", menu, &GuiMainMenu::FreeCoins), right({-234, 0}, {400, 150}),
+         {Tone::orange, "coins", "menu_free_coins", 42});
 }
 
-void addMenuTiles(Object& root, GuiMainMenu& menu) {
-  struct Tile {
-    Action action;
-    ButtonLook look;
-  };
-  const std::array tiles{
-      Tile{calls("SelectCharacter", menu, &GuiMainMenu::SelectCharacter), {Tone::gold, "cart", "menu_shop"}},
-      Tile{calls("ShowMissions", menu, &GuiMainMenu::ShowMissions), {Tone::blue, "missions", "missions_title"}},
-      Tile{calls("OnAchievementsButtonClick", menu, &GuiMainMenu::OnAchievementsButtonClick),
-           {Tone::blue, "trophy", "menu_achievements"}},
-      Tile{calls("OnLeaderboardButtonClick", menu, &GuiMainMenu::OnLeaderboardButtonClick),
-           {Tone::blue, "podium", "menu_leaderboard"}},
-  };
-  for (float index = 0; const Tile& tile : tiles) {
-    Object& made = tileButton(root, tile.action, bottom({(index - 1.5F) * 252, 180}, {234, 234}), tile.look);
-    slideIn(made, {0, -300}, 0.05F * index++);
-  }
+/// One row, so that the runner and the cage stay in full view.
+void addBottomRow(Object& root, GuiMainMenu& menu) {
+  constexpr Vec2 tileSize{236, 220};
+  Object& row = slideIn(group(root, "Bottom Row", bottomBand(160, tileSize.y)), {0, -300});
+  tileButton(row, calls("SelectCharacter", menu, &GuiMainMenu::SelectCharacter), middle({-396, 0}, tileSize),
+             {Tone::gold, "cart", "menu_shop"});
+  tileButton(row, calls("ShowMissions", menu, &GuiMainMenu::ShowMissions), middle({396, 0}, tileSize),
+             {Tone::blue, "missions", "missions_title"});
+  Object& play = button(row, calls("Play", menu, &GuiMainMenu::Play), middle({}, {510, tileSize.y}),
+                        {.textId = "menu_play", .textSize = 116});
+  play.add<Animator>(playButtonMoves());
+  play.add<PlayButtonAnim>();
 }
 
 ControllerPtr rubyMoves() {
@@ -70,7 +68,8 @@ ControllerPtr rubyMoves() {
                                       .active("Coins", {{0, 0}, {0.1F, 1}})
                                       .scale("Rubies/Icon", {{0, Vec3(1)}, {2, Vec3(0.6F)}})
                                       .scale("Coins/Icon", {{0, Vec3(0.6F)}, {2, Vec3(1.15F)}}))},
-                 {"ShowAccept", share(AnimationClip("ShowAccept", 0.1F).active("Accept", {{0, 1}}))}}});
+                 {"ShowAccept",
+                  share(AnimationClip("ShowAccept", 0.1F).active("Coins", {{0, 1}}).active("Accept", {{0, 1}}))}}});
   return controller;
 }
 
@@ -88,20 +87,14 @@ Template mainMenu() {
             auto& menu = root.add<GuiMainMenu>();
             root.add<ClipPlayer>().addClip(menuEntrance()).playAutomatically = true;
 
-            fadeIn(image(root, "Shade", fadeArt(), bottomBand(330, 660), withAlpha(palette::ink, 0.7F)).object())
+            fadeIn(image(root, "Shade", fadeArt(), bottomBand(200, 400), withAlpha(palette::ink, 0.7F)).object())
                 .setLocalEuler({0, 0, 180});
-            Object& title = group(root, "Title", top({0, -385}, logo()->size() * 0.9F));
+            Object& title = group(root, "Title", top({0, -365}, logo()->size() * 0.9F));
             bob(image(popIn(title), "Logo", logo(), fill()).object(), 8);
             sparkles(title, fill(60), 5);
 
-            slideIn(iconButton(root, calls("Settings", menu, &GuiMainMenu::Settings), topLeft({110, -115}, {144, 154}),
-                               "gear"),
-                    {-200, 0});
-            slideIn(button(root, calls("FreeCoins", menu, &GuiMainMenu::FreeCoins), topRight({-238, -115}, {400, 154}),
-                           {Tone::orange, "coins", "menu_free_coins", 44}),
-                    {400, 0});
-            addPlayButton(root, menu);
-            addMenuTiles(root, menu);
+            addTopRow(root, menu);
+            addBottomRow(root, menu);
           }};
 }
 

@@ -48,7 +48,8 @@ void giveRewardIcons(Display& display) {
 ItemGuiMission& addRow(Object& row, float height) {
   auto& item = row.add<ItemGuiMission>();
   giveRewardIcons(item);
-  Object& prize = image(row, "Reward", roundedArt(28), right({-122, 5}, {200, height - 50}), rgb(0xE9C88F, 0.6F)).object();
+  Object& prize =
+      image(row, "Reward", roundedArt(28), right({-122, 5}, {200, height - 50}), rgb(0xE9C88F, 0.6F)).object();
   const float iconSide = height * 0.42F;
   item.rewardIcon = iconImage(prize, "coins", top({0, -iconSide * 0.6F}, Vec2(iconSide)));
   item._textReward = label(prize, "Amount", {}, bottom({0, height * 0.15F}, {188, height * 0.26F}),
@@ -61,7 +62,8 @@ ItemGuiMission& addActiveRow(Object& tab, int index) {
   Object& row = card(tab, "Mission", top({0, y}, {rowWidth, rowHeight}));
   slideIn(row, {120, 0}, 0.06F * static_cast<float>(index));
   ItemGuiMission& item = addRow(row, rowHeight);
-  item._textDescription = label(row, "Goal", {}, inset(40, 112, 240, 20), sentence(44, palette::ink, TextAnchor::middleLeft));
+  item._textDescription =
+      label(row, "Goal", {}, inset(40, 112, 240, 20), sentence(44, palette::ink, TextAnchor::middleLeft));
   item._progressBar = progressBar(row, "Progress", bottomLeft({332, 72}, {592, 64}));
   item._textLeft = label(item._progressBar->object(), "Left", "mission_done", fill(6), {.size = 38});
   return item;
@@ -97,7 +99,8 @@ Object& addTab(Object& frame, const Action& action, std::string pageName, const 
   const Anchoring place = top({x, tabsY}, tabSize);
   button(frame, action, place, {.tone = Tone::navy, .textId = textId});
   Object& page = group(frame, std::move(pageName));
-  label(image(page, "Tab", buttonArt(Tone::blue), place).object(), "Label", textId, inset(34, 32, 34, 10), {.size = 46});
+  label(image(page, "Tab", buttonArt(Tone::blue), place).object(), "Label", textId, inset(34, 32, 34, 10),
+        {.size = 46});
   return page;
 }
 
@@ -106,7 +109,8 @@ void addTabs(Object& frame, GuiMissions& gui) {
   Object& active = addTab(frame, calls("showActivedMissions", gui, &GuiMissions::showActivedMissions), "Active",
                           "mission_tab_active", -tabX);
   gui._contenedorActivedMission = active;
-  for (int i = 0; i < MissionManager::activeCount; ++i) gui._missionActivedItemList.emplace_back(addActiveRow(active, i));
+  for (int i = 0; i < MissionManager::activeCount; ++i)
+    gui._missionActivedItemList.emplace_back(addActiveRow(active, i));
 
   Object& done = addTab(frame, calls("showCompletedMissions", gui, &GuiMissions::showCompletedMissions), "History",
                         "mission_tab_completed", tabX);
@@ -120,19 +124,19 @@ ControllerPtr bannerMoves() {
   static const ControllerPtr controller = share(AnimatorController{
       .name = "MissionBanner",
       .states = {{"Idle"},
-                 {"missionComplete",
-                  share(AnimationClip("missionComplete", 3)
-                            .position("Frame", {{0, {-1300, 0, 0}, Ease::overshoot},
-                                                {0.4F, Vec3(0), Ease::step},
-                                                {2.7F, Vec3(0), Ease::in},
-                                                {3, {1300, 0, 0}}}))}}});
+                 {"missionComplete", share(AnimationClip("missionComplete", 3)
+                                               .position("Frame", {{0, {-1300, 0, 0}, Ease::overshoot},
+                                                                   {0.4F, Vec3(0), Ease::step},
+                                                                   {2.7F, Vec3(0), Ease::in},
+                                                                   {3, {1300, 0, 0}}}))}}});
   return controller;
 }
 
 }  // namespace
 
 void addMissionBanner(Object& hud) {
-  Object& place = group(hud, "Mission Banner", top({0, -480}, {920, 190}));
+  // Below the runner, where it hides nothing that is coming.
+  Object& place = group(hud, "Mission Banner", bottomRight({-430, 280}, {810, 200}));
   place.add<Animator>(bannerMoves()).unscaledTime = true;
   auto& banner = place.add<GuiMissionComplete>();
   giveRewardIcons(banner);
@@ -144,8 +148,8 @@ void addMissionBanner(Object& hud) {
   image(frame, "Disc", discArt(), left({98, 5}, Vec2(132)));
   image(frame, "Check", icon("check"), left({98, 5}, Vec2(96)));
   banner._textMissionComplete =
-      label(frame, "Goal", {}, inset(184, 78, 170, 14), {.size = 46, .anchor = TextAnchor::middleLeft, .wrap = true});
-  banner._textReward = label(frame, "Reward", {}, inset(184, 26, 170, 108),
+      label(frame, "Goal", {}, inset(184, 80, 170, 14), {.size = 44, .anchor = TextAnchor::middleLeft, .wrap = true});
+  banner._textReward = label(frame, "Reward", {}, inset(184, 26, 170, 118),
                              {.size = 46, .color = palette::gold, .anchor = TextAnchor::middleLeft});
   banner.rewards = iconImage(frame, "coins", right({-98, 5}, Vec2(130)));
 }

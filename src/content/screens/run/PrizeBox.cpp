@@ -21,6 +21,9 @@ using Wrap = AnimationClip::Wrap;
 constexpr Stage boxStage{.foot = {0, -470}, .unit = 100};
 constexpr float chestScale = 3.2F;
 constexpr Vec3 chestWaits{0, 2.6F, 0};
+constexpr Vec3 chestRests{0, -0.6F, 0};
+constexpr Vec3 emptyChestScale{0.62F};
+constexpr Vec3 lidOpen{105, 0, 0};
 constexpr Vec3 cardRests{0, 6.9F, 0};
 constexpr Vec2 cardSize{6, 7.6F};
 
@@ -45,10 +48,16 @@ AnimationClip openClip() {
   constexpr float end = 1.5F;
   return std::move(
       AnimationClip("Open", end)
-          .rotation("Chest", {{0, Vec3(0)}, {0.12F, {0, 0, 7}}, {0.24F, {0, 0, -9}}, {0.36F, {0, 0, 11}}, {0.48F, {0, 0, -11}}, {burst, Vec3(0)}})
-          .scale("Chest", {{0, Vec3(1)}, {0.5F, {1.15F, 0.85F, 1.15F}}, {0.7F, {0.9F, 1.15F, 0.9F}}, {1.2F, Vec3(0.62F)}})
-          .position("Chest", {{burst, chestWaits, Ease::inOut}, {1.2F, Vec3(0, -0.6F, 0)}})
-          .rotation("Lid", {{burst, Vec3(0), Ease::overshoot}, {0.9F, {105, 0, 0}}})
+          .rotation("Chest", {{0, Vec3(0)},
+                              {0.12F, {0, 0, 7}},
+                              {0.24F, {0, 0, -9}},
+                              {0.36F, {0, 0, 11}},
+                              {0.48F, {0, 0, -11}},
+                              {burst, Vec3(0)}})
+          .scale("Chest",
+                 {{0, Vec3(1)}, {0.5F, {1.15F, 0.85F, 1.15F}}, {0.7F, {0.9F, 1.15F, 0.9F}}, {1.2F, emptyChestScale}})
+          .position("Chest", {{burst, chestWaits, Ease::inOut}, {1.2F, chestRests}})
+          .rotation("Lid", {{burst, Vec3(0), Ease::overshoot}, {0.9F, lidOpen}})
           .position("Prize", {{burst, chestWaits + axis::up * 2.0F, Ease::out}, {1.3F, cardRests}})
           .scale("Prize", {{burst, Vec3(0), Ease::overshoot}, {1.3F, Vec3(1)}})
           .rotation("Prize", {{burst, {0, -170, 0}, Ease::out}, {1.3F, Vec3(0)}})
@@ -59,22 +68,26 @@ AnimationClip openClip() {
 
 AnimationClip showClip() {
   return std::move(AnimationClip("Show", 3, Wrap::loop)
+                       .position("Chest", {{0, chestRests}})
+                       .scale("Chest", {{0, emptyChestScale}})
+                       .rotation("Lid", {{0, lidOpen}})
+                       .scale("Prize", {{0, Vec3(1)}})
                        .position("Prize", {{0, cardRests}, {1.5F, cardRests + axis::up * 0.25F}, {3, cardRests}})
                        .rotation("Prize", {{0, Vec3(0)}, {0.75F, {0, 7, 0}}, {2.25F, {0, -7, 0}}, {3, Vec3(0)}}));
 }
 
 ControllerPtr boxMoves() {
-  static const ControllerPtr controller = share(AnimatorController{
-      .name = "PrizeBox",
-      .states = {{"Hidden"},
-                 {"Drop", share(dropClip())},
-                 {"Wait", share(waitClip())},
-                 {"Open", share(openClip())},
-                 {"Show", share(showClip())}},
-      .transitions = {{"Hidden", "Drop", {{"Init"}}, 0},
-                      {"Drop", "Wait", {}, 0, 1},
-                      {"Wait", "Open", {{"openBox"}}, 0.1F},
-                      {"Open", "Show", {}, 0, 1}}});
+  static const ControllerPtr controller =
+      share(AnimatorController{.name = "PrizeBox",
+                               .states = {{"Hidden"},
+                                          {"Drop", share(dropClip())},
+                                          {"Wait", share(waitClip())},
+                                          {"Open", share(openClip())},
+                                          {"Show", share(showClip())}},
+                               .transitions = {{"Hidden", "Drop", {{"Init"}}, 0},
+                                               {"Drop", "Wait", {}, 0, 1},
+                                               {"Wait", "Open", {{"openBox"}}, 0.1F},
+                                               {"Open", "Show", {}, 0, 1}}});
   return controller;
 }
 
@@ -84,7 +97,8 @@ void addChest(Object& pivot) {
   auto& box = model.add<GuiSurpriseBox>();
   box.cofreDown = model.child("Base");
   box.cofreUp = model.child("Lid", props::chestHinge);
-  const auto half = [&model](const std::string& name, MeshPtr (*shape)(Color, Color), Color wood, Color trim) -> Object& {
+  const auto half = [&model](const std::string& name, MeshPtr (*shape)(Color, Color), Color wood,
+                             Color trim) -> Object& {
     Object& part = model.child(name);
     part.add<MeshRenderer>(builtOnce(name, [&] { return shape(wood, trim); }), materials::world());
     return part;
@@ -98,7 +112,9 @@ void addChest(Object& pivot) {
 void addCard(Object& prize) {
   static const MeshPtr sheet = [] {
     const Vec2 half = cardSize * 0.5F;
-    return MeshBuilder().quad({-half.x, half.y, 0}, {half.x, half.y, 0}, {half.x, -half.y, 0}, {-half.x, -half.y, 0}).build();
+    return MeshBuilder()
+        .quad({-half.x, half.y, 0}, {half.x, half.y, 0}, {half.x, -half.y, 0}, {-half.x, -half.y, 0})
+        .build();
   }();
   Object& card = prize.child("Card", {0, 0, 2});
   auto& look = card.add<CardPrize>();
@@ -170,8 +186,8 @@ Template prizeBox() {
             auto& gui = root.add<GuiBonusSurpriseBox>();
             gui.GUI3D = boxRig();
             setPrizes(gui);
-            Object& open =
-                addShowcaseButton(root, calls("ButtonOnClick", gui, &GuiBonusSurpriseBox::ButtonOnClick), "taptoopen_text");
+            Object& open = addShowcaseButton(root, calls("ButtonOnClick", gui, &GuiBonusSurpriseBox::ButtonOnClick),
+                                             "taptoopen_text");
             gui.btnText = open.getInChildren<StringLanguageSettings>();
             gui.btn = open.setActive(false);
           }};

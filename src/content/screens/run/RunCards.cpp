@@ -16,9 +16,8 @@ constexpr float titleSeconds = 2;
 constexpr float finishSeconds = 1.4F;
 
 ClipPtr numberClip() {
-  static const ClipPtr clip =
-      share(AnimationClip("Number", 1)
-                .scale("Dial", {{0, Vec3(0.4F), Ease::overshoot}, {0.45F, Vec3(1)}, {1, Vec3(0.92F)}}));
+  static const ClipPtr clip = share(
+      AnimationClip("Number", 1).scale("Dial", {{0, Vec3(0.4F), Ease::overshoot}, {0.45F, Vec3(1)}, {1, Vec3(0.92F)}}));
   return clip;
 }
 
@@ -30,7 +29,7 @@ Object& addCard(Object& root, float seconds, bool finished) {
   gui.secondsActive = seconds;
   gui.finished = finished;
 
-  Object& fading = group(root, "Card", middle({0, 400}, {1000, 400}));
+  Object& fading = group(root, "Card", middle({0, 480}, {1000, 400}));
   fading.add<CanvasGroup>();
   const AnimationClip leave =
       AnimationClip("Leave", seconds).property("Card", setOpacity, {{seconds - 0.25F, 1}, {seconds, 0}});
@@ -47,26 +46,29 @@ Template countDown() {
             gui._animation = numberClip();
             root.add<ClipPlayer>().addClip(gui._animation);
 
-            label(root, "Caption", "countdown_text", middle({0, 600}, {900, 130}), {.size = 96});
-            Object& dial = group(root, "Dial", middle({0, 320}, Vec2(380)));
+            // Above the horizon: the player needs this time to read the street.
+            label(root, "Caption", "countdown_text", top({0, -150}, {900, 130}), {.size = 96});
+            Object& dial = group(root, "Dial", top({0, -385}, Vec2(330)));
             for (int digit = 1; const char* badge : {"green", "orange", "red"}) {
               Object& number =
                   image(dial, "Number", loadSprite(fmt::format("screens/badge-{}.svg", badge)), fill()).object();
-              text(number, "Digit", std::to_string(digit++), middle({-6, 0}, Vec2(300)), {.size = 220, .color = palette::ink});
+              text(number, "Digit", std::to_string(digit++), middle({-6, 0}, Vec2(300)),
+                   {.size = 190, .color = palette::ink});
               gui._numbers.emplace_back(number.setActive(false));
             }
           }};
 }
 
 Template bonusTitleCard() {
-  return {"guiStartBonusStage", [](Object& root) {
-            Object& content = addCard(root, titleSeconds, false);
-            rays(content, middle({}, Vec2(1000)));
-            // The opener names the district in the first label.
-            ribbon(content, "text_china_town", middle({0, -70}, {860, 170}), Tone::red);
-            label(content, "Heading", "bonus_title", middle({0, 90}, {960, 160}), {.size = 124, .color = palette::gold});
-            sparkles(content, fill());
-          }};
+  return {
+      "guiStartBonusStage", [](Object& root) {
+        Object& content = addCard(root, titleSeconds, false);
+        rays(content, middle({}, Vec2(1000)));
+        // The opener names the district in the first label.
+        ribbon(content, "text_china_town", middle({0, -70}, {860, 170}), Tone::red);
+        label(content, "Heading", "bonus_title", middle({0, 90}, {960, 160}), {.size = 124, .color = palette::gold});
+        sparkles(content, fill());
+      }};
 }
 
 Template bonusWonCard() {
@@ -85,8 +87,8 @@ Template bonusWonCard() {
 Template bonusFailedCard() {
   return {"guiFinishFailedBonusStage", [](Object& root) {
             Object& content = addCard(root, finishSeconds, true);
-            ribbon(content, "bonus_failed", middle({0, 40}, {860, 170}), Tone::purple);
-            label(content, "Comfort", "bonus_keep_running", middle({0, -110}, {900, 100}), {.size = 68});
+            ribbon(content, "bonus_failed", middle({0, 30}, {860, 170}), Tone::purple);
+            label(content, "Comfort", "bonus_keep_running", middle({0, -95}, {900, 100}), {.size = 68});
           }};
 }
 

@@ -10,7 +10,7 @@ namespace {
 using namespace kit;
 
 constexpr Stage heroStage{.foot = {0, -400}, .unit = 104};
-constexpr Stage chestStage{.foot = {0, -170}, .unit = 92};
+constexpr Stage chestStage{.foot = {0, -110}, .unit = 92};
 
 /// A runner on a pedestal under confetti. Returns the banner pivot.
 Object& addHeroScene(Object& root, Tone wallTone, std::string titleId) {
@@ -27,13 +27,14 @@ Object& addShowcase(Object& root, Tone wallTone, std::string titleId, Vec2 raysA
   screen(root);
   Object& wall = backdrop(root, wallTone);
   rays(wall, middle(raysAt, Vec2(1900)), withAlpha(palette::cream, 0.4F));
-  const Tone ribbonTone = wallTone == Tone::orange ? Tone::purple : Tone::orange;
-  slideIn(*ribbon(root, std::move(titleId), middle({0, 750}, {920, 170}), ribbonTone).object().parent(), {0, 300});
+
+  slideIn(*ribbon(root, std::move(titleId), middle({0, 750}, {920, 170})).object().parent(), {0, 300});
   return wall;
 }
 
 Object& addShowcaseButton(Object& root, const Action& action, std::string textId) {
-  return pulse(popIn(button(root, action, middle({0, -730}, {700, 190}), {.textId = std::move(textId)}), 0.15F), 0.025F);
+  return pulse(popIn(button(root, action, middle({0, -730}, {700, 190}), {.textId = std::move(textId)}), 0.15F),
+               0.025F);
 }
 
 Template rewards() {
@@ -49,7 +50,8 @@ Template rewards() {
             gui.text_quantity = text(plate, "Count", "0", inset(130, 14, 36, 0), {.size = 110, .color = palette::gold});
             iconImage(plate, "plus", left({86, 6}, Vec2(90)));
 
-            Object& open = addShowcaseButton(root, calls("ButtonClick", gui, &GuiRewards::ButtonClick), "taptoopen_text");
+            Object& open =
+                addShowcaseButton(root, calls("ButtonClick", gui, &GuiRewards::ButtonClick), "taptoopen_text");
             gui.openOrContinueButton = open;
             gui.openOrContinueText = open.getInChildren<StringLanguageSettings>();
           }};
@@ -71,7 +73,7 @@ Template newRecord() {
 
 Template unlockCharacter() {
   return {"GuiUnlockCharacter", [](Object& root) {
-            Object& pivot = addHeroScene(root, Tone::orange, "unlock_title");
+            Object& pivot = addHeroScene(root, Tone::blue, "unlock_title");
             auto& gui = root.add<GuiUnlockCharacter>();
             gui.GUI3D = stageRig("HeroStage", heroStage);
             gui.bannerPositionPivot = pivot;

@@ -21,14 +21,14 @@ constexpr int strokesShown = 3;
 StringLanguageSettings& addHint(Object& root) {
   Object& hint = group(root, "Hint");
   hint.add<CanvasGroup>().alpha = 0;
-  Object& plate = card(hint, "Caption", middle({0, 470}, {860, 190}), Tone::navy);
+  Object& plate = card(hint, "Caption", top({0, -455}, {980, 170}), Tone::navy);
   Object& gesture = group(hint, "Gesture", middle({0, -470}, Vec2(400)));
   image(gesture, "Arrow", icon("arrow"), middle({}, Vec2(270)));
   Object& finger = group(gesture, "Finger", middle({}, {}));
   finger.add<CanvasGroup>();
   image(finger, "Ripple", discArt(), middle({}, Vec2(130)), withAlpha(palette::white, 0.55F));
   image(finger, "Hand", icon("hand"), middle({18, -100}, Vec2(240)));
-  return label(plate, "Text", {}, inset(40, 24, 40, 14), {.size = 66, .wrap = true});
+  return label(plate, "Text", {}, inset(40, 24, 40, 14), {.size = 60, .wrap = true});
 }
 
 /// Repeats keys that span one stroke.
@@ -36,7 +36,8 @@ template <class T>
 Track<T> repeated(int times, std::initializer_list<Keyframe<T>> keys) {
   std::vector<Keyframe<T>> all;
   for (int i = 0; i < times; ++i) {
-    for (const Keyframe<T>& key : keys) all.push_back({(static_cast<float>(i) + key.time) * strokeSeconds, key.value, key.ease});
+    for (const Keyframe<T>& key : keys)
+      all.push_back({(static_cast<float>(i) + key.time) * strokeSeconds, key.value, key.ease});
   }
   return Track<T>(std::move(all));
 }
@@ -72,9 +73,11 @@ ClipPtr swipeClip(const std::string& name, float degrees, int strokes) {
 ClipPtr doubleTapClip() {
   static const ClipPtr clip = [] {
     const auto taps = [](float rest, float pressed) {
-      return repeated<Vec3>(
-          strokesShown,
-          {{0.05F, Vec3(rest)}, {0.17F, Vec3(pressed)}, {0.29F, Vec3(rest)}, {0.41F, Vec3(pressed)}, {0.56F, Vec3(rest)}});
+      return repeated<Vec3>(strokesShown, {{0.05F, Vec3(rest)},
+                                           {0.17F, Vec3(pressed)},
+                                           {0.29F, Vec3(rest)},
+                                           {0.41F, Vec3(pressed)},
+                                           {0.56F, Vec3(rest)}});
     };
     AnimationClip tapping = hintClip("DoubleTap", strokesShown);
     tapping.position("Finger", {{0, {200, 80, 0}}})
@@ -90,10 +93,11 @@ ControllerPtr bonusHintMoves() {
   static const ControllerPtr controller = [] {
     AnimatorController moves{
         .name = "BonusTutorial",
-        .states = {{"idle", share(AnimationClip("idle", 0.1F).property("Hint", setOpacity, {{0, 0}}))},
-                   {"FinishTutorial", share(AnimationClip("FinishTutorial", 1.8F)
-                                                .scale("Gesture", {{0, Vec3(0)}})
-                                                .property("Hint", setOpacity, {{0, 0}, {0.2F, 1}, {1.5F, 1}, {1.8F, 0}}))}}};
+        .states = {
+            {"idle", share(AnimationClip("idle", 0.1F).property("Hint", setOpacity, {{0, 0}}))},
+            {"FinishTutorial", share(AnimationClip("FinishTutorial", 1.8F)
+                                         .scale("Gesture", {{0, Vec3(0)}})
+                                         .property("Hint", setOpacity, {{0, 0}, {0.2F, 1}, {1.5F, 1}, {1.8F, 0}}))}}};
     for (const auto& [name, degrees] : {std::pair{"MoveUp", 0.0F}, {"MoveLeft", 90.0F}, {"MoveRight", -90.0F}}) {
       moves.states.push_back({name, swipeClip(name, degrees, 1)});
       moves.transitions.push_back({name, "idle", {{"finishMove"}}, 0});

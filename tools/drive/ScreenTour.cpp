@@ -2,9 +2,11 @@
 
 #include "content/screens/debug/DebugScreens.h"
 #include "content/screens/settings/ConsentScreens.h"
+#include "content/screens/promotion/Promotion.h"
 #include "drive/Driver.h"
 #include "engine/io/Prefs.h"
 #include "engine/scene/Scene.h"
+#include "game/crosspromotion/CrossPromotionManager.h"
 #include "game/gui/debug/DebugGui.h"
 #include "game/gui/hud/GuiTutorial.h"
 #include "game/gui/hud/GuiTutorialBonusStage.h"
@@ -16,6 +18,7 @@
 #include "game/run/Game.h"
 #include "game/services/privacy/PrivacyManager.h"
 #include "platform/Device.h"
+#include "platform/RemoteConfig.h"
 
 namespace trevant {
 namespace {
@@ -193,12 +196,32 @@ std::vector<TourStop> settingsStops() {
   };
 }
 
+Step open(Template screen) {
+  return [screen = std::move(screen)](Driver& /*driver*/) { instantiate(screen); };
+}
+
+void switchBubblesOn(Driver& driver) {
+  const auto manager = PnLib::CrossPromotion::CrossPromotionManager::Instance();
+  remoteConfig().setDefaults({{"crosspromo_bubble_enabled", true}}, [] {});
+  manager->DestroyAd();
+  driver.wait(0.1);
+  manager->InstantiateAd();
+}
+
+std::vector<TourStop> promotionStops() {
+  return {
+      {"bubble", steps({switchBubblesOn}, 1.5)},
+      {"bubble-info", steps({switchBubblesOn, script("tap Bubble/InfoButton")})},
+      {"icon-poll", steps({open(screens::screenVotationVertical())})},
+  };
+}
+
 }  // namespace
 
 const std::vector<TourStop>& screenTour() {
   static const std::vector<TourStop> tour = [] {
     std::vector<TourStop> all;
-    for (const auto& stops : {menuStops(), runStops(), afterRunStops(), storeStops(), giftStops(), settingsStops()}) {
+    for (const auto& stops : {menuStops(), runStops(), afterRunStops(), storeStops(), giftStops(), settingsStops(), promotionStops()}) {
       all.insert(all.end(), stops.begin(), stops.end());
     }
     return all;

@@ -6,6 +6,7 @@
 #include "game/crosspromotion/experiments/Experiment.h"
 #include "game/crosspromotion/splash/GUI_SplashCrossPromotion.h"
 #include "game/crosspromotion/voting/GUIVotation.h"
+#include "game/localisation/LanguageSettings.h"
 #include "game/services/parameters/ServerParameters.h"
 #include "platform/RemoteConfig.h"
 #include "platform/Settings.h"
@@ -78,6 +79,7 @@ void snapPolls(Studio& studio) {
 }  // namespace
 
 void promotion(Studio& studio) {
+  Language::LanguageSettings::InitLanguage();
   startManager(studio);
   snapBubbles(studio);
   for (const Template& view : {screens::promotionInfoPanel(), screens::bannerView(), screens::cardView()}) {

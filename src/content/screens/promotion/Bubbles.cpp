@@ -52,11 +52,11 @@ ControllerPtr bubbleStates() {
 }
 
 /// The view finds these by their colliders and names; the image only keeps the touch from the menu beneath.
-void addBubbleButton(Object& parent, std::string name, Vec2 at, std::string_view iconName, Tone tone) {
-  Image& surface = image(parent, std::move(name), buttonArt(tone), middle(at, {buttonSide, buttonSide + 8}));
+Object& addBubbleButton(Object& parent, std::string name, SpritePtr art, float x) {
+  Image& surface = image(parent, std::move(name), std::move(art), middle({x, 0}, Vec2(buttonSide)));
   surface.raycastTarget = true;
   surface.object().add<CircleCollider2D>().radius = buttonSide / 2;
-  iconImage(surface.object(), iconName, middle({0, 10}, Vec2(buttonSide * 0.6F)));
+  return surface.object();
 }
 
 void dressBubble(Object& art, BubbleController& bubble) {
@@ -82,11 +82,12 @@ void buildBubble(Object& root) {
   dressBubble(inCanvasUnits(root, "Art"), bubble);
 
   bubble.m_PolicyContent = group(root, "Policy", middle({}, {}));
-  bubble.m_PolicyDockedPosition = {0, -1.2F, 0};
-  bubble.m_PolicyUndockedPosition = {0, -1.25F, 0};
+  bubble.m_PolicyDockedPosition = {0, -1.26F, 0};
+  bubble.m_PolicyUndockedPosition = {0, -1.3F, 0};
   Object& buttons = inCanvasUnits(*bubble.m_PolicyContent, "Buttons");
-  addBubbleButton(buttons, "InfoButton", {-58, 0}, "info", Tone::blue);
-  addBubbleButton(buttons, "CloseButton", {58, 0}, "close", Tone::red);
+  addBubbleButton(buttons, "InfoButton", icon("info"), -62);
+  iconImage(addBubbleButton(buttons, "CloseButton", loadSprite("promotion/red-disc.svg"), 62), "close",
+            fill(buttonSide / 4));
 }
 
 BackgroundController& addBackground(Object& sheet) {
@@ -111,7 +112,7 @@ void addWalls(Object& sheet) {
 
 void addBadge(Object& sheet, BubbleCPView& view) {
   view.m_QuantityPopup = group(sheet, "QuantityPopup", middle({}, {})).setActive(false);
-  Object& disc = image(*view.m_QuantityPopup, "Edge", discArt(), middle({-88, 88}, Vec2(76)), palette::ink).object();
+  Object& disc = image(*view.m_QuantityPopup, "Edge", discArt(), middle({-98, 98}, Vec2(76)), palette::ink).object();
   image(disc, "Disc", discArt(), fill(6), palette::red);
   view.m_QuantityPopupText = text(disc, "Number", {}, fill(8), {.size = 44});
   view.m_ShowQuantityPopup = true;
@@ -130,10 +131,10 @@ void buildBubbleView(Object& root) {
   view.m_BubbleContent = group(sheet, "Content", middle({}, {})).setLocalScale(canvasPerWorld);
   view.m_BubbleContent->add<UnscaledPhysicsController>().m_TimeStep = 0.015F;
   view.m_Bubble = {"Bubble", buildBubble};
-  view.m_BubbleInitialScale = 0.6F;
+  view.m_BubbleInitialScale = 0.68F;
   view.m_BubbleFinalScale = 0.9F;
   view.m_DockPosition = BubbleCPView::DockPosition::MiddleRight;
-  view.m_DockOffset = {-0.72F, -0.6F, 0};
+  view.m_DockOffset = {-0.8F, 0.9F, 0};
   addBadge(sheet, view);
 }
 

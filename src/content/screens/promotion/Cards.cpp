@@ -38,7 +38,7 @@ void addCard(Object& layout, std::string name, Vec2 pictureSize) {
   Object& frame = window(layout, size, "promo_try").setName(std::move(name));
   image(frame, "Icon", nullptr, middle({0, 70}, pictureSize)).preserveAspect = true;
   pulse(button(frame, {"InstallButton"}, bottom({0, 150}, {520, 170}), {.textId = "promo_install"}));
-  iconButton(frame, {"InfoButton"}, bottomLeft({110, 135}, {112, 122}), "info");
+  bareButton(frame, {"InfoButton"}, bottomLeft({110, 155}, Vec2(124)), icon("info"));
   closeButton(frame, {"CloseButton"});
 }
 

@@ -74,7 +74,7 @@ void buildSplash(Object& root) {
   }
   Object& content = group(root, "PanelCrossPromotion", middle({0, -20}, {980, 790}));
   Object& frame = window(content.setActive(!panel._adsInfo.empty()), {980, 790}, "promo_title");
-  iconButton(frame, calls("ShowInfoPanel", panel, &Panel::ShowInfoPanel), topRight({-34, -34}, {112, 122}), "info");
+  bareButton(frame, calls("ShowInfoPanel", panel, &Panel::ShowInfoPanel), topRight({-30, -26}, Vec2(120)), icon("info"));
   addSlots(frame, panel);
   panel._panelCrossPromotion = content;
   panel._panelInfo = buildInfo(root, panel);

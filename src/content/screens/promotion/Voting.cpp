@@ -39,6 +39,7 @@ ButtonIconVotation& addCandidate(Object& field, const Ballot& ballot, int index)
   Object& object = bareButton(field, {"OnSelectIcon"}, place, plateArt(Tone::cream));
   auto& candidate = object.add<ButtonIconVotation>();
   candidate.button = object.get<Button>();
+  candidate.button->colors.disabled = withAlpha(palette::ink, 0.5F);
   candidate.m_spriteLoading = promotion::waitingArt();
   candidate.m_speedRotation = 180;
   candidate.m_glowIcon = image(object, "Glow", glowArt(), fill(-ballot.side / 4), palette::gold).object();

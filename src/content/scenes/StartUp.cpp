@@ -35,7 +35,7 @@ Object& titlePicture(Object& scene) {
   image(root, "Shade", fadeArt(), bottomBand(260, 520), withAlpha(palette::ink, 0.85F))
       .object()
       .setLocalEuler({0, 0, 180});
-  image(root, "Logo", logo(), middle({0, 520}, logo()->size()));
+  image(root, "Logo", logo(), middle({0, 650}, logo()->size() * 0.88F));
   return root;
 }
 

@@ -50,7 +50,8 @@ Effects characterEffects() {
       {"jump", Tape(0.3F).add(whoosh({500, 2200, 0.22F})).add(slide({330, 660, 0.14F}), 0, underneath).master(0.18F)},
       {"fall", Tape(0.9F).add(slide({1300, 330, 0.7F})).master(0.18F)},
       {"step", Tape(0.14F).add(thud(150, 0.014F, 2.5F), 0, dry).master(0.1F)},
-      {"hit", Tape(0.5F).add(thud(95, 0.07F, 3)).add(woodBlock({520})).add(clang(350), 0, underneath).master(0.39F, 1.5F)},
+      {"hit",
+       Tape(0.5F).add(thud(95, 0.07F, 3)).add(woodBlock({520})).add(clang(350), 0, underneath).master(0.39F, 1.5F)},
       {"lose", Tape(1.6F)
                    .add(wah({370, 349, 0.24F}), 0.15F)
                    .add(wah({294, 277, 0.24F}), 0.41F)
@@ -61,28 +62,35 @@ Effects characterEffects() {
 }
 
 Effects collectableEffects() {
-  const Samples ting = render(0.24F, [ring = bell({1760})](float time) { return ring[samplesIn(time)] * decay(time, 0.1F); });
+  const Samples ting =
+      render(0.24F, [ring = bell({1760})](float time) { return ring[samplesIn(time)] * decay(time, 0.075F); });
   return {
-      {"coin", Tape(0.28F).add(woodBlock({1480}), 0, underneath).add(ting, 0.03F).master(0.17F)},
+      {"coin", Tape(0.28F).add(woodBlock({1480}), 0, underneath).add(ting, 0.03F).master(0.13F)},
       {"pogo", Tape(0.5F).add(spring({170, 420, 0.22F})).master(0.22F)},
       {"jetpack", Tape(14).add(rocket(14), 0, dry).add(whoosh({300, 2500, 0.7F})).master(0.26F, 1)},
-      {"board", Tape(1).add(hum({110, 440, 0.5F})).add(whoosh({400, 4000, 0.5F})).add(sparkle(), 0.3F, glitter).master(0.29F)},
+      {"board",
+       Tape(1).add(hum({110, 440, 0.5F})).add(whoosh({400, 4000, 0.5F})).add(sparkle(), 0.3F, glitter).master(0.29F)},
       {"shoes", Tape(0.9F)
                     .add(spring({220, 440, 0.12F}))
                     .add(spring({294, 740, 0.2F}), 0.14F)
                     .add(sparkle(), 0.2F, glitter)
                     .master(0.29F)},
-      {"multiplier", Tape(0.9F).add(phrase(lead, "D5 A5 E5 B5 F#5 D6 - -", 0.055F)).add(sparkle(), 0.25F, glitter).master(0.26F)},
-      {"magnet", Tape(1).add(hum({147, 294, 0.6F})).add(hum({220, 440, 0.6F})).add(bell({1175}), 0.42F, glitter).master(0.29F)},
-      {"surprise", Tape(1).add(phrase(marimba, "A4 D5 F#5 . E5 B5", 0.06F)).add(sparkle(), 0.3F, glitter).master(0.31F)},
+      {"multiplier",
+       Tape(0.9F).add(phrase(lead, "D5 A5 E5 B5 F#5 D6 - -", 0.055F)).add(sparkle(), 0.25F, glitter).master(0.26F)},
+      {"magnet",
+       Tape(1).add(hum({147, 294, 0.6F})).add(hum({220, 440, 0.6F})).add(bell({1175}), 0.42F, glitter).master(0.29F)},
+      {"surprise",
+       Tape(1).add(phrase(marimba, "A4 D5 F#5 . E5 B5", 0.06F)).add(sparkle(), 0.3F, glitter).master(0.31F)},
   };
 }
 
 Effects guardEffects() {
   return {
       {"cage", cageCrash().master(0.39F, 1.2F)},
-      {"circus", fanfare({"A4 A4 A4 D5 - A4 F#5 - - - -", "F#4 F#4 F#4 A4 - F#4 D5 - - - -", "D3 . . D3 . . D4 - - - -"}, 0.11F, 0.66F)
-                     .master(0.34F)},
+      {"circus",
+       fanfare({"A4 A4 A4 D5 - A4 F#5 - - - -", "F#4 F#4 F#4 A4 - F#4 D5 - - - -", "D3 . . D3 . . D4 - - - -"}, 0.11F,
+               0.66F)
+           .master(0.34F)},
       {"chestBeat", chestBeats(6, 0.115F).add(growl({85, 70, 0.7F}), 0.1F, underneath).master(0.35F)},
       {"victoryBeat", chestBeats(8, 0.11F)
                           .add(growl({120, 150, 0.18F}), 0.8F, underneath)
@@ -118,7 +126,8 @@ Effects rewardEffects() {
                        .add(phrase(pad, "D4", 0.7F))
                        .add(sparkle(), 0.5F, glitter)
                        .master(0.34F)},
-      {"burst", Tape(1.4F).add(blast(0.16F)).add(thud(65, 0.14F, 1)).add(sparkle(), 0.12F, glitter).master(0.42F, 1.5F)},
+      {"burst",
+       Tape(1.4F).add(blast(0.16F)).add(thud(65, 0.14F, 1)).add(sparkle(), 0.12F, glitter).master(0.42F, 1.5F)},
   };
 }
 

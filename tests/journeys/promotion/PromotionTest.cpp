@@ -74,9 +74,11 @@ TEST_F(PromotionTest, AVisitToAPromotedGamesPageLeadsOnToTheMenu) {
 
 TEST_F(PromotionTest, TheBackKeyClosesThePanelThenTheBubblesAndOnlyThenReachesTheMenu) {
   server.serve("/icon.png", encodePng({{4, 4}, std::vector(16, Pixel(255))}));
-  const Json game = Json().set("url", "https://example.com/game").set("image_url", server.url("/icon.png")).set("mode", 1);
+  const Json game =
+      Json().set("url", "https://example.com/game").set("image_url", server.url("/icon.png")).set("mode", 1);
   launchWith(Json()
                  .set("crosspromo_bubble_enabled", true)
+                 .set("show_exit_popup", true)
                  .set("crosspromotion_bubbles", Json().set("items", Json::Array{game}).dump()));
   saveSeasonedPlayer(0);
   reachMainMenu(driver);

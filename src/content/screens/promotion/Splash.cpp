@@ -72,9 +72,10 @@ void buildSplash(Object& root) {
     panel._adsInfo.push_back(
         {game.code, promotion::waitingArt(), buttonArt(Tone::blue), game.storePage, game.appleStorePage});
   }
-  Object& content = group(root, "PanelCrossPromotion", middle({0, -20}, {980, 790}));
+  Object& content = group(root, "PanelCrossPromotion", middle({0, -60}, {980, 790}));
   Object& frame = window(content.setActive(!panel._adsInfo.empty()), {980, 790}, "promo_title");
-  bareButton(frame, calls("ShowInfoPanel", panel, &Panel::ShowInfoPanel), topRight({-30, -26}, Vec2(120)), icon("info"));
+  bareButton(frame, calls("ShowInfoPanel", panel, &Panel::ShowInfoPanel), topRight({-30, -26}, Vec2(120)),
+             icon("info"));
   addSlots(frame, panel);
   panel._panelCrossPromotion = content;
   panel._panelInfo = buildInfo(root, panel);

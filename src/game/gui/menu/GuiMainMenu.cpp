@@ -18,6 +18,18 @@ namespace trevant {
 using PnLib::CrossPromotion::AdType;
 using PnLib::CrossPromotion::CrossPromotionManager;
 
+namespace {
+
+/// Unlike the stores, the menu closes the promotion step by step: the information panel, then the bubbles.
+bool getExistOtherGuis() {
+  const auto promotion = CrossPromotionManager::Instance();
+  if (!promotion || !promotion->ExistAdsShown()) return Configuration::Instance()->getExistOtherGuis();
+  promotion->CloseAdShown();
+  return true;
+}
+
+}  // namespace
+
 GuiMainMenu::GuiMainMenu() {
   onMessage("DisableInput", [this] { DisableInput(); });
   onMessage("EnableInput", [this] { EnableInput(); });
@@ -51,7 +63,7 @@ void GuiMainMenu::start() {
 }
 
 void GuiMainMenu::update() {
-  if (backKeyReleased(*this) && !Configuration::Instance()->getExistOtherGuis()) Game::Instance()->QuitGame();
+  if (backKeyReleased(*this) && !getExistOtherGuis()) Game::Instance()->QuitGame();
 }
 
 void GuiMainMenu::onDestroy() {

@@ -13,12 +13,12 @@ namespace {
 
 using namespace palette;
 
-/// The menu looks across the road to the left, from z -16, at all of these.
-constexpr Vec3 bigTopAt{-24, 0, -12};
-constexpr Vec3 wheelAt{-36, 0, 9};
-constexpr float wheelYaw = -55;
-constexpr float wheelRadius = 11;
-constexpr float hubHeight = 14;
+/// The menu looks to the left from z -16, and sees these past the cage; the opening then sweeps over them.
+constexpr Vec3 bigTopAt{-21, 0, 3};
+constexpr Vec3 wheelAt{-33, 0, 17};
+constexpr float wheelYaw = -48;
+constexpr float wheelRadius = 13;
+constexpr float hubHeight = 17;
 constexpr float gateZ = 40;
 
 class WheelDrive final : public Component {
@@ -138,21 +138,21 @@ MeshPtr wheel() {
 
 /// What the menu sees behind the cage.
 void addMenuBackdrop(Layout& layout, const Models& booths) {
-  layout.put(tent(berry, cream, blue), bigTopAt, -100);
+  layout.put(tent(berry, cream, blue), bigTopAt, -62);
   layout.reserve({bigTopAt.x - 10, bigTopAt.x + 17}, {bigTopAt.z - 10, bigTopAt.z + 10});
   layout.put(wheelStand(), wheelAt, wheelYaw);
   layout.reserve({wheelAt.x - 6, wheelAt.x + 26}, {wheelAt.z - 12, wheelAt.z + 4});
-  layout.landmark(booths[0], {-9, 0, -4.5F});
+  layout.landmark(booths[0], {-9, 0, -11});
   layout.landmark(booths[1], {-9, 0, -20.5F});
   const Model drum = drumAndBall();
-  for (const Vec3 at : {Vec3(-6.5F, 0, -17.6F), Vec3(-6.6F, 0, -8)}) layout.put(drum, at, at.z * 9);
-  for (const Vec3 at : {Vec3(-7.6F, 0, -18.6F), Vec3(-7.8F, 0, -6.6F)}) layout.put(balloons(), at, 0, Vec3(1.3F));
-  layout.put(hotAirBalloon(), {-44, 30, -17}, 0, Vec3(1.1F));
-  for (const float z : {-24.0F, -2.0F}) {
+  for (const Vec3 at : {Vec3(-6.5F, 0, -17.6F), Vec3(-6.6F, 0, -6.4F)}) layout.put(drum, at, at.z * 9);
+  for (const Vec3 at : {Vec3(-7.6F, 0, -18.6F), Vec3(-7.8F, 0, -8.6F)}) layout.put(balloons(), at, 0, Vec3(1.3F));
+  layout.put(hotAirBalloon(), {-30, 20, 40}, 0, Vec3(1.1F));
+  for (const float z : {-24.0F, 10.0F}) {
     post(layout.shapes.paint(white), 0.1F, 8.6F, {-6.2F, 0, z});
     addPennants(layout.shapes, {-6.2F, 8.4F, z}, bigTopAt + Vec3(1.5F, 12.6F, 0), 1.4F, 0.7F);
   }
-  addPennants(layout.shapes, {-6.2F, 8.4F, -24}, {-6.2F, 8.4F, -2}, 1.2F, 0.6F);
+  addPennants(layout.shapes, {-6.2F, 8.4F, -24}, {-6.2F, 8.4F, 10}, 1.6F, 0.6F);
 }
 
 void addFairground(Layout& layout) {
@@ -162,11 +162,13 @@ void addFairground(Layout& layout) {
   const Models booths{booth(teal), booth(violet), booth(coral)};
   addMenuBackdrop(layout, booths);
   const Model sideShow = tent(blue, cream, berry);
+  layout.landmark(sideShow, {-22, 0, -16}, 0.8F);
   layout.landmark(sideShow, {16, 0, 27}, 0.65F);
   layout.landmark(sideShow, {-15, 0, 30}, 0.55F);
   for (int i = 0; i < 5; ++i) layout.landmark(booths[i % 3], {7.4F, 0, -14.0F + 8 * i});
   for (int i = 0; i < 2; ++i) layout.landmark(booths[2 - i], {-7.4F, 0, 14.0F + 8 * i});
   layout.within({4, gateZ}, [&] { layout.line(balloons(), 6, 12, 2); });
+  layout.within({-4, gateZ}, [&] { layout.line(planter(), 5.8F, 6, 1); });
   layout.put(gate(), {0, 0, gateZ - 3});
   layout.within({-60, gateZ}, [&] {
     layout.strew({greenTree(), limeTree()}, {.x = {11, 30}, .spacing = 9, .scale = {1, 1.5F}});

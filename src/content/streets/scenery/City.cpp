@@ -38,7 +38,7 @@ void furnishPavements(Layout& layout) {
 }  // namespace
 
 void arrangeCity(Layout& layout) {
-  layRoad(layout, {});
+  layRoad(layout, {.litter = {palette::lawn, rgb(0xF0945A)}});
   layPavements(layout, houseFronts, rgb(0xF2DFC8));
   layout.spreadLand(houseFronts, palette::lawn);
   layZebra(layout, layout.stretch.to - 11.5F);

@@ -12,7 +12,7 @@ namespace {
 using namespace palette;
 using enum eStreetType;
 
-constexpr Color asphalt = rgb(0x636E94);
+constexpr Color asphalt = rgb(0x707EAE);
 constexpr Color pavement = rgb(0xD5DAEA);
 constexpr float towerFronts = 8.4F;
 constexpr float parkEdge = 6.4F;
@@ -48,6 +48,7 @@ void addCrossing(Layout& layout, Span crossing) {
   layZebra(layout, crossing.from - 3.5F);
   layZebra(layout, crossing.to + 0.5F);
   layout.gaps.push_back(crossing);
+  layout.reserve({-towerFronts, towerFronts}, {crossing.from - 6, crossing.to + 6});
 }
 
 void arrangeAvenue(Layout& layout) {

@@ -10,6 +10,7 @@ namespace {
 constexpr float laneWidth = 2 * roadHalfWidth / 3;
 constexpr float dashEvery = 8;
 constexpr float kerbWidth = 0.4F;
+constexpr float aboveOtherPaint = 0.04F;
 
 const Model& kerbstone() {
   static const Model model = [] {
@@ -56,9 +57,29 @@ void layManhole(Layout& layout, Vec2 at, Color surface) {
   spaced(3, 0.3F, [&](float z) { layout.spot({at + Vec2(0, z), {0.5F - z * z * 1.5F, 0.06F}, 6, surface, 0, 2}); });
 }
 
+/// Seams across the road, with a drain at each end and now and then a mended place before them.
+void laySeams(Layout& layout, Color surface) {
+  constexpr float seamEvery = 8;
+  for (const Span& z : cutAt(layout.stretch, seamEvery)) {
+    if (z.length() < seamEvery) continue;
+    layout.mark({-roadHalfWidth + 0.4F, roadHalfWidth - 0.4F}, about(z.to - 0.3F, 0.09F), shaded(surface, 0.85F));
+    for (const float side : bothSides) {
+      spaced(4, 0.26F, [&](float along) {
+        layout.mark(about(side * (roadHalfWidth - 0.75F), 0.5F), about(z.to - 1.3F + along, 0.14F),
+                    shaded(surface, 0.7F));
+      });
+    }
+    const Vec2 mend{laneWidth * layout.random.range(-1, 2) + layout.random.range(-0.4F, 0.4F), z.from + 1.6F};
+    const Color tar = shaded(surface, layout.random.chance(0.5F) ? 0.9F : 1.06F);
+    layout.mark(about(mend.x, 0.9F), about(mend.y, 1.4F), tar);
+    layout.mark(about(mend.x + 0.3F, 0.8F), about(mend.y + 1.1F, 0.8F), tar);
+  }
+}
+
 void layAsphalt(Layout& layout, const RoadLook& look) {
   layLanes(layout, look.surface, 0.96F);
   layDashes(layout, look.lines);
+  laySeams(layout, look.surface);
   for (const float side : bothSides) {
     layout.mark(about(side * (roadHalfWidth - 0.3F), 0.12F), layout.stretch, blend(look.surface, look.lines, 0.6F));
   }
@@ -66,8 +87,9 @@ void layAsphalt(Layout& layout, const RoadLook& look) {
     const Color grit = shaded(look.surface, layout.random.chance(0.5F) ? 0.88F : 1.12F);
     layout.spot({at, Vec2(0.1F, 0.14F) * layout.random.range(0.6F, 1.6F), 5, grit, at.y});
   });
-  for (float z = layout.stretch.from + 14; z < layout.stretch.to - 14; z += 32) {
-    layManhole(layout, {laneWidth * layout.random.range(-1, 2), z}, look.surface);
+  for (const Span& z : cutAt(layout.stretch, 3 * dashEvery)) {
+    if (z.length() > 2 * dashEvery)
+      layManhole(layout, {laneWidth * layout.random.range(-1, 2), z.from + 5.5F}, look.surface);
   }
 }
 
@@ -121,7 +143,7 @@ void layRoad(Layout& layout, const RoadLook& look) {
     case Paving::earth: layEarth(layout, look); break;
   }
   if (look.litter.empty()) return;
-  sprinkle(layout, 0.6F, [&](Vec2 at) {
+  sprinkle(layout, 0.9F, [&](Vec2 at) {
     layout.spot({at, {0.08F, 0.16F}, 4, layout.random.pick(look.litter), 9 * at.y, 2});
   });
 }
@@ -132,7 +154,9 @@ void layPavements(Layout& layout, float x, Color color) {
 }
 
 void layZebra(Layout& layout, float z) {
-  spaced(6, laneWidth / 2, [&](float x) { layout.mark(about(x, 0.84F), {z, z + 3}, RoadLook().lines); });
+  layout.within({z, z + 3}, [&] {
+    spaced(6, laneWidth / 2, [&](float x) { layout.pave(about(x, 0.84F), RoadLook().lines, aboveOtherPaint); });
+  });
 }
 
 void layDrifts(Layout& layout, Color color) {
@@ -164,7 +188,8 @@ void addDeckGap(Layout& layout, Span pit, float edge) {
   spaced(stripes, width, [&](float x) {
     layout.shapes.paint((red = !red) ? rgb(0xF03A3A) : palette::white);
     panel(layout.shapes, {width, 0.4F}, {x, -0.2F, pit.to - 0.05F});
-    for (const float z : {pit.from - 0.5F, pit.to + 0.5F}) layout.shapes.sheet({width, 1}, {.at = {x, 0.045F, z}});
+    for (const float z : {pit.from - 0.5F, pit.to + 0.5F})
+      layout.shapes.sheet({width, 1}, {.at = {x, aboveOtherPaint, z}});
   });
 }
 

@@ -8,7 +8,7 @@ enum class Paving { asphalt, slabs, earth };
 
 struct RoadLook {
   Paving paving = Paving::asphalt;
-  Color surface = rgb(0x737A9A);
+  Color surface = rgb(0x8189AE);
   Color lines = rgb(0xF4F1EA);
   /// Leaves, petals or confetti.
   std::vector<Color> litter;

@@ -7,7 +7,9 @@ namespace trevant {
 
 LaunchOptions ContentTest::launchOptions() const {
   const std::filesystem::path settingsFile = folder.path() / "settings.json";
-  EXPECT_TRUE(writeFile(settingsFile, settings));
+  if (readFile(settingsFile) != settings) {
+    EXPECT_TRUE(writeFile(settingsFile, settings));
+  }
   return {options, settingsFile};
 }
 

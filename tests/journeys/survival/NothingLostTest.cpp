@@ -21,7 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view toTheMenu = "tap Continue\nuntil GuiMainMenu";
-constexpr std::string_view toTheStore = "tap SelectCharacter\ntap GoConsumables";
+constexpr std::string_view toTheStore = "tap SelectCharacter\nwait 1\ntap GoConsumables\nuntil GuiConsumableStore";
 constexpr std::string_view earnAndBuy = R"(
   tap FreeCoinsVideo
   until GuiFreeCoins
@@ -62,6 +62,7 @@ class NothingLost : public GameTest {
   /// Leaves a save of one round of earning and buying, and no game running.
   Wealth saveOneRound() {
     play(toTheMenu);
+    relaunched();
     play(toTheStore);
     play(earnAndBuy);
     const Wealth saved = wealth();

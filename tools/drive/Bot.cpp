@@ -25,6 +25,15 @@ bool lost(eGameState state) {
   return state == lose || state == showcontinuar || state == showreward || state == showgameover;
 }
 
+std::string placeInComplex(float z) {
+  std::string place;
+  for (const Handle<Object>& complex : Game::Instance()->getObstaclesRoot()->children()) {
+    const float into = z - complex->position().z;
+    if (into >= 0) place = fmt::format(", {:.0f} into {}", into, complex->name());
+  }
+  return place;
+}
+
 int stepsIn(double seconds) { return static_cast<int>(std::ceil(seconds * gameTime().scale / GameTime::fixedStep)); }
 
 }  // namespace
@@ -35,7 +44,9 @@ void Bot::playTo(float z) {
     const Handle<Game> game = Game::Instance();
     if (!game || !game->getPlayer()) throw DriveError("there is no run to play");
     const Vec3 now = game->getPlayer()->position();
-    if (lost(game->GameState)) throw DriveError(fmt::format("the run was lost at {:.1f} {:.1f} {:.1f}", now.x, now.y, now.z));
+    if (lost(game->GameState))
+      throw DriveError(
+          fmt::format("the run was lost at {:.1f} {:.1f} {:.1f}{}", now.x, now.y, now.z, placeInComplex(now.z)));
     if (now.z >= z) return;
     if (std::exchange(last, now).z != now.z) movedAt = gameTime().unscaledNow();
     if (gameTime().unscaledNow() - movedAt > longestStandstill) {

@@ -19,11 +19,15 @@ struct Drop {
 
 class LandingTest : public TrackJourney, public testing::WithParamInterface<Drop> {
  protected:
+  static bool blocked(Ray ray, float length, LayerMask mask) {
+    return std::ranges::any_of(physics().raycastAll(ray, length, mask),
+                               [](const RayHit& hit) { return !hit.collider->trigger; });
+  }
+
   static bool hidden() {
     const Vec3 camera = findByName("Main Camera")->position();
     const Vec3 toHead = position() + axis::up * tuning::character::capsuleHeight - camera;
-    const auto hits = physics().raycastAll({camera, toHead}, glm::length(toHead), maskOf(layers::Ground));
-    return std::ranges::any_of(hits, [](const RayHit& hit) { return !hit.collider->trigger; });
+    return blocked({camera, toHead}, glm::length(toHead), maskOf(layers::Ground));
   }
 
   /// Lets the run go on without a swipe: it must be lost, or still be moving and in sight.
@@ -47,8 +51,8 @@ class LandingTest : public TrackJourney, public testing::WithParamInterface<Drop
     game().GameState = eGameState::lose;
     play("until GuiContinue");
     game().SetContinue(false);
-    const auto ground = physics().raycast({position() + axis::up, axis::down}, 1.2F, layers::solid);
-    ASSERT_TRUE(ground && !ground->collider->trigger) << "revived at y " << position().y << ", z " << position().z;
+    ASSERT_TRUE(blocked({position() + axis::up, axis::down}, 1.2F, layers::solid))
+        << "revived at y " << position().y << ", z " << position().z;
     play("gone GuiCountDown");
   }
 };

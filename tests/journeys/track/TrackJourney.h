@@ -60,7 +60,8 @@ class TrackJourney : public GameTest {
     const streets::FloorPlan plan = streets::floorPlan(type);
     layStreet(eStreetType::city, {0, plan.entryLevel, z - streets::streetLength});
     layStreet(type, {0, 0, z});
-    for (const float ahead : {1.0F, 2.0F}) layStreet(eStreetType::city, {0, plan.exitLevel, z + ahead * streets::streetLength});
+    for (const float ahead : {1.0F, 2.0F})
+      layStreet(eStreetType::city, {0, plan.exitLevel, z + ahead * streets::streetLength});
     if (!complex) return z;
 
     Object& obstacles = instantiate(complex, {spawner.ObstaclesRoot, Vec3(0, 0, z)});
@@ -71,12 +72,12 @@ class TrackJourney : public GameTest {
 
   /// Starts the character afresh in a lane, -1 to 1, at the speed of that place.
   void placeRunner(int lane, float y, float z) {
-    game().getPlayer()->setPosition({0, y, z});
-    driver.frame();
-    driver.frame();
+    Object& runner = game().getPlayer()->setPosition({0, streets::tunnelRoofTop * 2, z});
+    driver.wait(0.05);
     player().setPlay(false);
-    game().getPlayer()->setPosition({static_cast<float>(lane) * Common::cLaneWidth, y, z});
     if (lane != 0) driver.swipe(lane < 0 ? Swipe::left : Swipe::right);
+    driver.wait(0.05);
+    runner.setPosition({static_cast<float>(lane) * Common::cLaneWidth, y, z});
     findOn<CameraFollow>("Main Camera")->setPlay();
     counter->bumps = 0;
   }

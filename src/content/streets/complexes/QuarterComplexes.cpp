@@ -55,7 +55,7 @@ constexpr auto complexes = std::to_array<Complex>({
       "............d.........x.......",
       ".......*........h......ooooo.."}},
     {downtown, "Gridlock",
-     {".......bbb...bbbBBBBBB........",
+     {"............////BBBBBB........",
       ".....////BBBBBBbbb............",
       "..........h.......d.......x..."}},
     {downtown, "One way",

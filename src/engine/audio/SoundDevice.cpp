@@ -9,12 +9,30 @@
 #include <array>
 #include <vector>
 
+#include "engine/io/Descriptor.h"
+
 namespace trevant {
 namespace {
 
 constexpr std::size_t pieceFrames = 16384;
 /// About three seconds: the music plays on through a frame that loads a scene.
 constexpr int piecesAhead = 8;
+
+/// While it lives, standard error leads nowhere. The system's sound libraries write many lines there about every
+/// output that they try in vain.
+class Hush {
+ public:
+  Hush() { ::dup2(Descriptor("/dev/null", O_WRONLY).number(), STDERR_FILENO); }
+  Hush(const Hush&) = delete;
+  Hush& operator=(const Hush&) = delete;
+  ~Hush() {
+    ::dup2(former_, STDERR_FILENO);
+    ::close(former_);
+  }
+
+ private:
+  int former_ = ::dup(STDERR_FILENO);
+};
 
 }  // namespace
 
@@ -36,6 +54,7 @@ struct SoundDevice::Context {
 };
 
 std::unique_ptr<SoundDevice> SoundDevice::openSpeakers() {
+  const Hush hush;
   return Context::open(alcOpenDevice(nullptr), nullptr, false);
 }
 

@@ -112,7 +112,8 @@ TEST_F(AudioSourceTest, AMissingOrForeignFileIsNoClip) {
 // In a process of its own, because the sound library chooses its drivers only once.
 TEST(MixerDeathTest, WithoutADeviceThereIsOneLineAndTheGameGoesOn) {
   const auto playWithoutADevice = [] {
-    setenv("ALSOFT_DRIVERS", "none", 1);
+    setenv("ALSOFT_DRIVERS", "alsa", 1);
+    setenv("ALSA_CONFIG_PATH", "/dev/null", 1);
     {
       const TempDir folder;
       Application app({.dataDir = folder.path(), .audio = AudioOutput::device});

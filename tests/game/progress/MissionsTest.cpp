@@ -130,13 +130,15 @@ TEST_F(Missions, AGeneratedTierSurvivesAQuitInMidRun) {
     if (!mission.inOneRun()) missions().progressMission(mission.Type, 1);
   }
   const std::vector<Mission> active = missions().GetActiveMissions();
-  const std::string block = missions().getByteSave();
+  MissionsBlock block = MissionsBlock::read(missions().getByteSave()).value();
+  // The progress of a step is saved only while it is being filled.
+  for (MissionReward& step : block.steps) step.Progress *= step.State == eMissionRewardState::active ? 1 : 0;
   const std::string inventory = store().getByteSave();
   const int lastOrder = missions().GetCompletedMissions().back().CompletedOrder;
 
   relaunch();
   EXPECT_THAT(missions().GetActiveMissions(), testing::UnorderedElementsAreArray(active));
-  EXPECT_EQ(missions().getByteSave(), block);
+  EXPECT_EQ(missions().getByteSave(), block.write());
   EXPECT_EQ(store().getByteSave(), inventory);
   EXPECT_EQ(missions().GetCompletedMissions().back().CompletedOrder, lastOrder);
 }

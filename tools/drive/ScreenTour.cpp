@@ -74,6 +74,12 @@ void completeMissions(Driver& /*driver*/) {
 
 void takeRevives(Driver& /*driver*/) { MyStore::Instance()->FindRevives()->stock = 0; }
 
+void giveUpgrades(Driver& /*driver*/) {
+  MyStore::Instance()->FindProductPowerUpUpgrade(ePowerUpType::magnet)->stock = ProductPowerUpUpgrade::topLevel;
+  MyStore::Instance()->FindProductPowerUpUpgrade(ePowerUpType::shoes)->stock = 3;
+  MyStore::Instance()->FindCoin()->stock = 1'234'567;
+}
+
 void giveRubies(Driver& /*driver*/) { prefs().setInt(MyStore::keyRubiesToCoins, 12); }
 
 void setRecordWithCoins(Driver& /*driver*/) {
@@ -138,9 +144,10 @@ std::vector<TourStop> afterRunStops() {
 std::vector<TourStop> storeStops() {
   return {
       {"characters", steps({change("GuiCharacterSelection2")}, 2)},
+      {"locked-skin", steps({change("GuiCharacterSelection2"), script("tap character2\ntap NextSkin/showSkin")})},
       {"unlock", steps({change("GuiUnlockCharacter")})},
       {"boards", steps({change("GuiBoardSelection2")}, 2)},
-      {"upgrades", steps({change("GuiConsumableStore")})},
+      {"upgrades", steps({giveUpgrades, change("GuiConsumableStore")})},
       {"coin-store", steps({change("GuiIAPStore")})},
       {"no-coins", steps({overlay("GuiNoCoins")})},
       {"coins-won", steps({overlay("GuiFreeCoins")}, 3)},

@@ -50,7 +50,7 @@ TEST_F(Shopping, TheNextRunUsesEveryPurchaseAlsoAfterARelaunch) {
   play("tap MainMenu\nuntil GuiMainMenu");
   expectPurchasesInARun(3);
   launch();
-  reachMenu();
+  reachMainMenu(driver);
   expectPurchasesInARun(2);
 }
 
@@ -107,7 +107,6 @@ TEST_F(Shopping, TheBoardStoreOpensOnEachPromotionOnce) {
 }
 
 TEST_F(Shopping, AfterAGameOverTheStoreLeadsToAFreshRunAndPaysNothingTwice) {
-  prefs().setInt("BestScore", 1'000'000);
   reachMenuWith(0);
   play("tap Play\nuntil GuiContinue\ntap ShowReward\nuntil GuiGameOver");
   const int paid = coins();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "drive/ScreenTour.h"
 #include "engine/io/Prefs.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Pointer.h"
@@ -13,13 +14,13 @@ namespace trevant {
 /// A player past the tutorial, with no gift due, who goes shopping.
 class StoreJourney : public GameTest {
  protected:
+  static constexpr int unbeatableScore = 1'000'000;
+
   void reachMenuWith(int coinBalance) {
-    prefs().setInt("TutorialFinishedAndroid", 1);
-    prefs().setString("DailyRewardTime", "2999-01-01 00:00:00");
+    saveSeasonedPlayer(unbeatableScore);
     prefs().setString("crrycoinStock", std::to_string(coinBalance));
-    reachMenu();
+    reachMainMenu(driver);
   }
-  void reachMenu() { play("tap Continue\nuntil GuiMainMenu"); }
   void openStores() { play("tap SelectCharacter\nuntil character1"); }
 
   static int coins() { return MyStore::Instance()->FindCoin()->count(); }

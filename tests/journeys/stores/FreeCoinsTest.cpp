@@ -7,6 +7,12 @@ namespace {
 
 class FreeCoins : public StoreJourney {
  protected:
+  /// Fetched values count from the second launch on, and the switch is off until then.
+  void reachMenuWithVideos() {
+    reachMenuWith(0);
+    launch();
+    reachMainMenu(driver);
+  }
   void watch(const std::string& button) {
     play("tap " + button + "\nuntil SystemAd 2\ntap GuiFreeCoins/Close\ngone GuiFreeCoins 1");
   }
@@ -14,7 +20,7 @@ class FreeCoins : public StoreJourney {
 };
 
 TEST_F(FreeCoins, InEveryStoreAWatchedVideoPaysOnceAndASkippedOneNotAtAll) {
-  reachMenuWith(0);
+  reachMenuWithVideos();
   openStores();
   const std::pair<const char*, const char*> stores[] = {{"wait 0", "500"},
                                                         {"tap GoBoards\nuntil board0", "1.000"},
@@ -29,12 +35,12 @@ TEST_F(FreeCoins, InEveryStoreAWatchedVideoPaysOnceAndASkippedOneNotAtAll) {
     findOfType<GuiStore>()->OnAdClose(Placements::AdRewarded, true);
     frames(2);
     EXPECT_EQ(coins(), before + 500);
-    EXPECT_EQ(textOf("Coins"), balance);
+    EXPECT_EQ(textOf("Header/Coins"), balance);
   }
 }
 
 TEST_F(FreeCoins, ThePopUpsStayAfterASkipAndGiveWayToTheCoins) {
-  reachMenuWith(0);
+  reachMenuWithVideos();
   play("tap FreeCoins");
   skip("FreeCoinsVideo");
   watch("GuiGetFreeCoinsMenu/FreeCoinsVideo");
@@ -45,17 +51,17 @@ TEST_F(FreeCoins, ThePopUpsStayAfterASkipAndGiveWayToTheCoins) {
   skip("ShowVideo");
   watch("GuiNoCoins/ShowVideo");
   EXPECT_FALSE(Driver::find("GuiNoCoins"));
-  EXPECT_EQ(textOf("Coins"), "1.000");
+  EXPECT_EQ(textOf("Header/Coins"), "1.000");
   EXPECT_EQ(prefs().getString("crrycoinStock"), "1000");
 }
 
 TEST_F(FreeCoins, TheRemoteSwitchGreysOnlyTheButtonsThatAskForIt) {
-  reachMenuWith(0);
+  reachMenuWithVideos();
   ServerParameters::Instance()->FreeCoinsAdAvailable = false;
   openStores();
-  EXPECT_TRUE(shows("FREE COINS"));
+  EXPECT_TRUE(shows("Free coins"));
   play("tap GoConsumables\nwait 0.5");
-  EXPECT_TRUE(shows("NO VIDEO"));
+  EXPECT_TRUE(shows("No video"));
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST_F(Shopping, TheNextRunUsesEveryPurchaseAlsoAfterARelaunch) {
   )");
   for (int press = 0; press < 6; ++press) play("tap magnet/BuyPowerUpUpgrade");
   EXPECT_EQ(coins(), 1000);
-  EXPECT_EQ(textOf("Coins"), "1.000");
+  EXPECT_EQ(textOf("Header/Coins"), "1.000");
   EXPECT_EQ(textOf("magnet/Price"), "");
   EXPECT_FALSE(Driver::find("GuiNoCoins"));
 
@@ -81,7 +81,8 @@ TEST_F(Shopping, OneCoinTooFewChangesNothingAndBackClosesOnlyTheNotice) {
 TEST_F(Shopping, ASkinNeedsItsCharacterAndPagingNeverBuysOrSelects) {
   reachMenuWith(1'000'000);
   openStores();
-  EXPECT_TRUE(shows("ROY") && shows("SELECTED") && shows("7.500") && shows("15.000"));
+  play("wait 0.5");
+  EXPECT_THAT(visibleTexts(), testing::IsSupersetOf({"ROY", "Selected", "7.500", "15.000"}));
   EXPECT_FALSE(Driver::find("character14"));
   play("drag character1 -170 0\nwait 1");
   const int page = findOfType<Carousel>()->page();

@@ -2,6 +2,7 @@
 #include "content/screens/stores/StoreFrame.h"
 #include "content/screens/stores/Stores.h"
 #include "engine/ui/Scrolling.h"
+#include "game/gui/layout/ScaleItemCenter.h"
 #include "game/gui/stores/GuiBoardSelection.h"
 #include "game/gui/stores/GuiCharacterSelection.h"
 #include "game/gui/stores/ObjectRotator.h"
@@ -15,25 +16,12 @@ using namespace kit;
 namespace {
 
 constexpr float shelfHeight = 470;
-constexpr float pageStep = 330;
+constexpr float pageStep = 310;
 /// Where the feet stand, from the middle of the display.
 constexpr Vec2 foot{0, -90};
 constexpr float titleY = 660;
 constexpr Vec2 titleSize{880, 160};
 constexpr Vec2 arrowSize{140, 170};
-
-/// The page in the middle stands out; the others shrink towards the sides.
-class PageFocus final : public Component {
- public:
-  void lateUpdate() override {
-    constexpr float sideScale = 0.86F;
-    for (std::size_t at = 0; at < object().childCount(); ++at) {
-      Object& page = object().childAt(at);
-      const float away = std::abs(object().localPosition().x + page.localPosition().x) / pageStep;
-      page.setLocalScale(blend(1.06F, sideScale, away));
-    }
-  }
-};
 
 void addStage(Object& root, CarouselStore& store, Tone tone, float unit) {
   Object& wall = backdrop(root, tone);
@@ -43,18 +31,27 @@ void addStage(Object& root, CarouselStore& store, Tone tone, float unit) {
   store.hideWhenLoaded = {spinner(root, "Loading", middle(foot + Vec2(0, 280), Vec2(170)))};
 }
 
+void emphasiseMiddlePage(Object& row, Object& pages) {
+  auto& focus = row.add<TQ::GUI::ScaleItemCenter>();
+  focus.m_content = pages;
+  focus.m_distanceStartScale = 1.3F;
+  focus.m_scaleCenter = Vec3(1.06F);
+  focus.m_scaleNormal = Vec3(0.86F);
+}
+
 /// Returns the carousel's object.
 Object& addShelf(Object& root, CarouselStore& store, Template itemButton) {
   Image& shelf =
       image(root, "Shelf", nullptr, bottomBand(storeTabsHeight + shelfHeight / 2, shelfHeight), rgb(0x0B1538, 0.55F));
   shelf.raycastTarget = true;
   Object& row = shelf.object();
+  row.add<RectClip>();
   image(row, "Spotlight", glowArt(), middle({}, itemButtonSize * 1.9F), palette::gold);
 
   auto& carousel = row.add<Carousel>();
   carousel.pageStep = pageStep;
   carousel.content = group(slideIn(group(row, "Entrance"), {400, 0}), "Pages", middle({}, itemButtonSize));
-  carousel.content->add<PageFocus>();
+  emphasiseMiddlePage(row, *carousel.content);
 
   auto& creator = row.add<StoreItemButtonsCreator>();
   creator.ButtonBasic = std::move(itemButton);
@@ -111,7 +108,7 @@ Template characterStore() {
   return {"GuiCharacterSelection2", [](Object& root) {
             screen(root);
             auto& store = root.add<GuiCharacterSelection>();
-            addStage(root, store, Tone::blue, 100);
+            addStage(root, store, Tone::blue, 94);
             Image& turntable = image(root, "Turntable", nullptr, middle(foot + Vec2(0, 280), {700, 760}), Color(0));
             turntable.raycastTarget = true;
             store.rotator = turntable.object().add<ObjectRotator>();

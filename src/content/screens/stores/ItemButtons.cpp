@@ -13,7 +13,7 @@ namespace {
 const Anchoring picturePlace = top({0, -142}, Vec2(250));
 const Anchoring actionPlace = bottom({0, 54}, {284, 124});
 const Anchoring amountPlace = inset(88, 32, 22, 10);
-const Anchoring oldPricePlace = top({34, 14}, {150, 44});
+const Anchoring oldPricePlace = top({28, 26}, {170, 56});
 constexpr Lettering amountLettering{.size = 52};
 
 /// While the discount on its object is shown, the full price moves up onto a tag and is struck through.
@@ -41,7 +41,7 @@ Object& coinPlate(Object& parent, std::string name, const Anchoring& place, Tone
 void addPrice(Object& surface, StoreItemButton& item) {
   Object& price = coinPlate(surface, "Price", actionPlace, Tone::gold);
   Object& offer = group(price, "Offer").setActive(false);
-  card(offer, "Tag", top({34, 6}, {196, 84}), Tone::navy);
+  card(offer, "Tag", top({28, 14}, {216, 104}), Tone::grey);
   item.offerPrice = text(coinPlate(offer, "Plate", fill(), Tone::red), "OfferPrice", {}, amountPlace, amountLettering);
   item.priceText = text(price, "Amount", {}, amountPlace, amountLettering);
   item.buyButton = price;
@@ -51,7 +51,7 @@ void addPrice(Object& surface, StoreItemButton& item) {
   Object& amount = item.priceText->object();
   oldPrice.price = amount.get<RectTransform>();
   oldPrice.stroke =
-      image(amount, "Stroke", roundedArt(3), middle({}, {150, 6}), palette::red).object().setActive(false);
+      image(amount, "Stroke", roundedArt(3), middle({}, {176, 5}), palette::red).object().setActive(false);
   oldPrice.stroke->setLocalEuler({0, 0, 8});
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/Scrolling.h"
+#include "game/gui/layout/ScaleItemCenter.h"
 #include "game/gui/stores/CarouselStore.h"
 #include "game/gui/stores/StoreItemButton.h"
 #include "game/progress/catalogue/ItemIgnoranceSystem.h"
@@ -19,6 +20,7 @@ void StoreItemButtonsCreator::createButtons() {
       addBoard(*model);
     }
   }
+  if (const auto focus = object().get<TQ::GUI::ScaleItemCenter>()) focus->UpdateElements();
 }
 
 void StoreItemButtonsCreator::addCharacter(const Object& model) {

@@ -9,6 +9,7 @@
 #include "game/run/Game.h"
 #include "game/run/PrefabsList.h"
 #include "game/run/audio/MusicManager.h"
+#include "game/run/pickups/CoinPool.h"
 #include "game/services/ads/PnAds.h"
 #include "game/services/parameters/ServerParameters.h"
 
@@ -34,6 +35,8 @@ Handle<Object> Game::changeGui(std::string_view pGui) {
   const Template screen = findGui(pGui);
   if (!screen && !screenList()) {
     nextGui = pGui;
+    // The coins on the streets would go with the scene, and the pool run dry after a few visits to the stores.
+    if (_coinPool) _coinPool->recallCoins();
     scenes().load("GUI");
   }
   return open(screen);

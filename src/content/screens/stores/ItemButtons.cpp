@@ -51,7 +51,7 @@ void addPrice(Object& surface, StoreItemButton& item) {
   Object& amount = item.priceText->object();
   oldPrice.price = amount.get<RectTransform>();
   oldPrice.stroke =
-      image(amount, "Stroke", roundedArt(3), middle({}, {176, 5}), palette::red).object().setActive(false);
+      image(amount, "Stroke", roundedArt(3), middle({}, {176, 7}), palette::red).object().setActive(false);
   oldPrice.stroke->setLocalEuler({0, 0, 8});
 }
 
@@ -81,6 +81,8 @@ StoreItemButton& buildItem(Object& root) {
   image(surface, "Picture", roundedArt(26), inset(20, 70, 20, 20), palette::sky);
   item._iconButton = image(surface, "Icon", nullptr, picturePlace);
   item._iconButton->preserveAspect = true;
+  // Shows only when neither a price nor a choice covers it.
+  iconImage(card(surface, "OutOfReach", bottom({0, 58}, {200, 100}), Tone::grey), "lock", middle({0, 5}, Vec2(70)));
   addPrice(surface, item);
   addSelection(surface, item);
   item.offerProducto = newBadge(surface, topRight({-52, -14}, {140, 66})).setActive(false);

@@ -59,9 +59,9 @@ TEST_F(FreeCoins, TheRemoteSwitchGreysOnlyTheButtonsThatAskForIt) {
   reachMenuWithVideos();
   ServerParameters::Instance()->FreeCoinsAdAvailable = false;
   openStores();
-  EXPECT_TRUE(shows("Free coins"));
+  EXPECT_TRUE(shows("FREE COINS"));
   play("tap GoConsumables\nwait 0.5");
-  EXPECT_TRUE(shows("No video"));
+  EXPECT_TRUE(shows("NO VIDEO"));
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ TEST_F(Shopping, ASkinNeedsItsCharacterAndPagingNeverBuysOrSelects) {
   reachMenuWith(1'000'000);
   openStores();
   play("wait 0.5");
-  EXPECT_THAT(visibleTexts(), testing::IsSupersetOf({"ROY", "Selected", "7.500", "15.000"}));
+  EXPECT_THAT(visibleTexts(), testing::IsSupersetOf({"ROY", "SELECTED", "7.500", "15.000"}));
   EXPECT_FALSE(Driver::find("character14"));
   play("drag character1 -170 0\nwait 1");
   const int page = findOfType<Carousel>()->page();

@@ -20,7 +20,7 @@ Template achievementRow() {
             row.add<RectTransform>(middle({}, {820, 200}));
             card(row, "Card", fill());
             iconImage(row, "trophy", left({100, 0}, Vec2(140)));
-            spinner(row, "Loading", left({100, 0}, Vec2(90))).setActive(false);
+            spinner(row, "Loading", left({100, 0}, Vec2(90))).setActive(false).get<Image>()->color = palette::brown;
             label(row, "Title", "", middle({30, 40}, {500, 64}), sentence(48, palette::ink, TextAnchor::middleLeft));
             label(row, "Description", "", middle({30, -36}, {500, 84}),
                   sentence(36, palette::brown, TextAnchor::middleLeft));

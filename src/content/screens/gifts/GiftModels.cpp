@@ -44,13 +44,13 @@ ClipPtr openClip() {
       AnimationClip("abrirCofre", 0.6F)
           .rotation("Chest", {{0, {}}})
           .scale("Chest", {{0, Vec3(1)}, {0.15F, {1.18F, 0.75F, 1.18F}}, {0.3F, {0.9F, 1.18F, 0.9F}}, {0.55F, Vec3(1)}})
-          .rotation("Lid", {{0, {}, Ease::step}, {0.18F, {}, Ease::overshoot}, {0.55F, {112, 0, 0}}}));
+          .rotation("Lid", {{0, {}, Ease::step}, {0.18F, {}, Ease::overshoot}, {0.55F, {155, 0, 0}}}));
   return clip;
 }
 
 /// The pop-up shows a prize eight times as large.
 Template prize(std::string name, MeshPtr (*mesh)(int), int count) {
-  return {std::move(name), [=](Object& root) { kit::sway(addModel(root, mesh(count), 0.26F, {0, 0.08F, 0})); }};
+  return {std::move(name), [=](Object& root) { kit::sway(addModel(root, mesh(count), 0.23F, {0, 0.07F, 0})); }};
 }
 
 }  // namespace
@@ -61,9 +61,13 @@ Template giftRig(const kit::Stage& stage) {
         Object& pivot = kit::buildStage(rig, stage);
         auto& models = rig.add<Prefabs3d>();
         models.coins = pivot.child("Coins").setActive(false);
-        addModel(*models.coins, props::coinPileMesh(pileSize), 4.4F);
+        addModel(*models.coins, props::coinPileMesh(pileSize), 3.9F, {0, -0.5F, 0});
         models.consumBoard = pivot.child("Hoverboards").setActive(false);
-        addModel(*models.consumBoard, props::hoverboardMesh(boardsShown), 4.2F);
+        // The fan has one good side, and the model turns all the way round.
+        for (const float turn : {0.0F, 180.0F}) {
+          Object& side = models.consumBoard->child("Side").setLocalEuler({0, turn, 0});
+          addModel(side, props::hoverboardMesh(boardsShown), 4, {0, -0.2F, -0.3F});
+        }
         models.box = pivot.child("Box").setActive(false);
         kit::popIn(addChest(*models.box).setLocalPosition({0, -3, 0}).setLocalScale(5));
         models.boardPivot = pivot.child("BoardPivot").setLocalRotation(fromEuler({-42, 0, 18}) * fromEuler({0, 90, 0}));
@@ -72,7 +76,7 @@ Template giftRig(const kit::Stage& stage) {
 
 Template giftChest() {
   return {"GiftChest", [](Object& root) {
-            addChest(kit::popIn(root.child("Stand").setLocalEuler({-4, 16, 0}).setLocalScale(1.15F)));
+            addChest(kit::popIn(root.child("Stand", {0, -0.1F, 0}).setLocalEuler({-4, 16, 0}).setLocalScale(1.15F)));
             root.add<ClipPlayer>().addClip(rattleClip()).addClip(openClip()).playAutomatically = true;
           }};
 }

@@ -17,10 +17,11 @@ constexpr Vec2 actionAt{0, -720};
 constexpr Vec2 titleAt{0, 730};
 constexpr Vec2 titleSize{860, 180};
 
-/// A purple wall with rays in front of the menu.
-void addCelebration(Object& root, Vec2 raysAt) {
-  fadeIn(image(root, "Wall", nullptr, fill(), rgb(0x2A1466)).object());
-  fadeIn(image(root, "Light", fadeArt(), fill(), rgb(0x8A45E0)).object());
+/// A wall with rays in front of the menu.
+void addCelebration(Object& root, Color light) {
+  constexpr Vec2 raysAt{0, 70};
+  fadeIn(image(root, "Wall", nullptr, fill(), shaded(light, 0.35F)).object());
+  fadeIn(image(root, "Light", fadeArt(), fill(), light).object());
   rays(root, middle(raysAt, Vec2(1500)));
   sparkles(root, middle(raysAt, Vec2(900)), 14);
 }
@@ -47,7 +48,7 @@ Template giftOfLastDay() {
             auto& gui = root.add<GuiDailyGift5>();
             gui.PanelBox = giftBox();
             gui.GUI3D = stageRig("GiftStage", {.foot = {0, -200}, .unit = 110, .depth = order::popUpStage});
-            addCelebration(root, {0, 80});
+            addCelebration(root, rgb(0x8A45E0));
             pedestal(root, middle({0, -255}, {620, 200}));
             confetti(root, fill());
             ribbon(root, "gift_title", middle(titleAt, titleSize));
@@ -67,7 +68,7 @@ Template giftBox() {
             gui._modelBoard = boardsPrize();
             gui._timecreateGift = 0.4F;
             gui.GUI3D = stageRig("BoxStage", {.foot = {0, 0}, .depth = order::popUpStage + 2});
-            addCelebration(root, {0, 60});
+            addCelebration(root, rgb(0x2468E0));
             gui.TextTitle = ribbon(root, {}, middle(titleAt, titleSize)).object().get<Text>();
             gui.TextDay = addDayLine(root);
             gui._panelvalue = popIn(well(root, "Value", middle({0, -490}, {560, 150}))).setActive(false);

@@ -1,3 +1,4 @@
+#include "engine/render/ParticleSystem.h"
 #include "game/Layers.h"
 #include "game/gui/CountUp.h"
 #include "game/gui/gifts/GuiDailyGift.h"
@@ -95,6 +96,7 @@ void GuiDailyGift::showSurprise(Handle<Object> box) {
 void GuiDailyGift::showBoard(Object& pivot) {
   ObjectGift = PrefabsList::getBoard(gift.Board, {pivot, pivot.position(), pivot.rotation()});
   for (const Handle<Object>& part : ObjectGift->children()) part->setLocalPosition({}).setLocalRotation(noRotation);
+  for (const auto& trail : ObjectGift->getAllInChildren<ParticleSystem>()) trail->setEnabled(false);
   const bool deep = gift.Board == eBoardType::board20 || gift.Board == eBoardType::board23;
   pivot.setLocalScale(deep || gift.Board == eBoardType::board27 ? largeBoardScale : boardScale);
   if (deep) ObjectGift->setLocalPosition(deepBoardLift);

@@ -67,7 +67,7 @@ void addRidge(Mesh& mesh, float height, float strength, float phase) {
 
 MeshPtr buildClouds() {
   constexpr int count = 48;
-  constexpr std::array<float, 6> heights{8.5F, 3, 16, 5.5F, 26, 38};
+  constexpr std::array<float, 6> heights{8.5F, 3, 16, 5.5F, 22, 36};
   /// Across, up and radius.
   constexpr std::array<Vec3, 5> puffs{
       {{-1.9F, 0.15F, 0.55F}, {-1, 0.4F, 0.8F}, {0.1F, 0.65F, 1.05F}, {1.2F, 0.35F, 0.75F}, {2, 0.12F, 0.48F}}};

@@ -4,7 +4,7 @@
 #include "game/run/Enums.h"
 
 /// What the streets look like. Roofs and the monorail aside, nothing stands over the lanes below y 19 but thin things
-/// between 11.5 and 13.5, which the camera passes under on a bus's roof and over in flight.
+/// between 9 and 14, which the camera passes under on a bus's roof and over in flight.
 namespace trevant::streets {
 
 /// Whether `dress` knows the type: all but those of the bonus stages.

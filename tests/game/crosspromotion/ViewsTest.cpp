@@ -1,5 +1,7 @@
 #include "PromotionFixture.h"
+#include "engine/core/Display.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/crosspromotion/proxy/PnAdsCrossPromotionProxy.h"
@@ -8,6 +10,7 @@
 #include "game/crosspromotion/views/BannerCPView.h"
 #include "game/crosspromotion/views/ColliderAutoResizeUI.h"
 #include "platform/Device.h"
+#include "platform/JavaBridge.h"
 #include "platform/Settings.h"
 
 namespace trevant::PnLib::CrossPromotion {
@@ -61,6 +64,46 @@ TEST_F(ViewsTest, ABannerThatDoesNotBeginAgainClosesAfterItsLastGame) {
   EXPECT_FALSE(banner);
 }
 
+TEST_F(ViewsTest, ABannerMovedOntoAColliderIsClickedByTheViewItself) {
+  const auto banner = openBanner();
+  frames(2);
+  const auto former = banner->m_button;
+  Object& custom = createObject("Custom");
+  custom.add<BoxCollider2D>();
+  banner->SetCustom(custom.add<Image>(), custom.add<Button>());
+  banner->m_CheckManualInput = false;
+  EXPECT_FALSE(former->object().active());
+  EXPECT_EQ(custom.get<Image>()->sprite, games[0]->image());
+
+  const Vec2 middle = Vec2(display().size) / 2.0F;
+  driver.dragFrom(middle, {200, 0});
+  driver.tapAt(middle);
+  seconds(1.1);
+  EXPECT_THAT(openedPages(), ElementsAre(pageOf("a")));
+}
+
+TEST_F(ViewsTest, TheProxyTakesThePlugInsGamesOnce) {
+  struct PlugIn final : JavaClass {
+    JavaObjectPtr construct() override { return nullptr; }
+    JavaValue staticField(std::string_view /*name*/) override { return {}; }
+    JavaValue callStatic(std::string_view method, const JavaArguments& /*arguments*/) override {
+      return std::string(method == "GetCrossPromotionAds" ? "1#page#picture" : "");
+    }
+  };
+  struct Bridge final : JavaBridge {
+    std::unique_ptr<JavaClass> openClass(std::string_view /*name*/) override { return std::make_unique<PlugIn>(); }
+  };
+  provide<JavaBridge>(std::make_shared<Bridge>());
+  startManager();
+  auto& proxy = createObject("Proxy").add<PnAdsCrossPromotionProxy>();
+  proxy.m_CrossPromotionManager = manager();
+  proxy.InitCrossPromotion();
+  proxy.OnRemoteConfigFetchCompleted();
+  ASSERT_EQ(proxy.GetCrossPromotionAds().size(), 1U);
+  EXPECT_EQ(proxy.GetCrossPromotionAds()[0]->imageUrl(), "picture");
+  EXPECT_EQ(proxy.GetCrossPromotionAds()[0]->adType(), AdType::Bubble);
+}
+
 TEST_F(ViewsTest, OneCardComesFirstAndTheDefaultViewFollowsIt) {
   promote("card", AdType::Interstitial, {8, 16});
   startManager(1);
@@ -101,8 +144,11 @@ TEST_F(ViewsTest, TheInformationPanelSpeaksTheDevicesLanguageOrEnglish) {
 TEST_F(ViewsTest, TheRemoteOrderFillsTheSplashSlots) {
   startManager();
   using Shown = std::vector<std::string>;
-  for (const auto& [order, shown] : std::vector<std::pair<std::string, Shown>>{
-           {"rr;pp", {"rr", "pp"}}, {"pp; rr", {"pp", "rr"}}, {"rr; pp", {"rr", "rr"}}, {"x;;rr;pp;rr", {"rr", "pp"}}, {"pp", {}}}) {
+  for (const auto& [order, shown] : std::vector<std::pair<std::string, Shown>>{{"rr;pp", {"rr", "pp"}},
+                                                                               {"pp; rr", {"pp", "rr"}},
+                                                                               {"rr; pp", {"rr", "rr"}},
+                                                                               {"x;;rr;pp;rr", {"rr", "pp"}},
+                                                                               {"pp", {}}}) {
     const auto panel = openSplash(order);
     Shown names;
     for (const auto& button : panel->object().getAllInChildren<SpriteButtonClicked>()) names.push_back(button->_name);
@@ -124,12 +170,9 @@ TEST_F(ViewsTest, ASplashButtonOpensThePlatformsPageOnlyWhenReleasedOverIt) {
 }
 
 TEST_F(ViewsTest, AColliderAlongAnEdgeMovesBeyondIt) {
-  const std::vector<std::pair<Anchoring, Vec2>> cases{{{{0, 0}, {0, 1}}, {-50, 0}},
-                                                      {{{1, 0}, {1, 1}}, {50, 0}},
-                                                      {{{0, 0}, {1, 0}}, {0, -50}},
-                                                      {{{0, 1}, {1, 1}}, {0, 50}},
-                                                      {{{0, 0}, {1, 1}}, {0, 0}},
-                                                      {{{0, 0}, {0, 0}}, {0, 0}}};
+  const std::vector<std::pair<Anchoring, Vec2>> cases{{{{0, 0}, {0, 1}}, {-50, 0}}, {{{1, 0}, {1, 1}}, {50, 0}},
+                                                      {{{0, 0}, {1, 0}}, {0, -50}}, {{{0, 1}, {1, 1}}, {0, 50}},
+                                                      {{{0, 0}, {1, 1}}, {0, 0}},   {{{0, 0}, {0, 0}}, {0, 0}}};
   for (const auto& [place, offset] : cases) {
     Object& object = createObject("Edge");
     auto& fit = object.add<trevant::CrossPromotion::ColliderAutoResizeUI>();

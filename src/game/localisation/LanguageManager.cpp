@@ -16,7 +16,7 @@ constexpr std::string_view keyDefault = "defaultlanguage";
 constexpr std::string_view noneChosen = "-";
 
 std::optional<SystemLanguage> savedLanguage() {
-  const std::string name = prefs().getString(LanguageManager::m_idLanguage, noneChosen);
+  const std::string name = savedString(LanguageManager::m_idLanguage, noneChosen);
   const std::optional<SystemLanguage> language = parseLanguage(name);
   if (!language && name != noneChosen) dropDamaged(LanguageManager::m_idLanguage);
   return language;

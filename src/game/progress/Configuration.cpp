@@ -73,7 +73,7 @@ Configuration::Configuration() : _sound(prefs().getInt(keySound, 1) == 1) {
 }
 
 void Configuration::InitTime() {
-  const auto ticks = parseNumber<std::int64_t>(prefs().getString(keyTimeWhenInstalled, "0"));
+  const auto ticks = parseNumber<std::int64_t>(savedString(keyTimeWhenInstalled, "0"));
   const bool sound = ticks && *ticks >= 0 && Ticks(*ticks) < endOfTime - earliestTime;
   if (!sound) dropDamaged(keyTimeWhenInstalled);
   m_timeWhenInstalled = sound && *ticks != 0 ? earliestTime + Ticks(*ticks) : localNow();

@@ -18,4 +18,10 @@ int savedInt(std::string_view key, int fallback, int least, int most) {
   return fallback;
 }
 
+std::string savedString(std::string_view key, std::string_view fallback) {
+  const bool readsAsFallback = prefs().getString(key, "a") != prefs().getString(key, "b");
+  if (prefs().has(key) && readsAsFallback) dropDamaged(key);
+  return prefs().getString(key, fallback);
+}
+
 }  // namespace trevant

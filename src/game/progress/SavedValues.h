@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <string>
 #include <string_view>
 
 namespace trevant {
@@ -10,6 +11,9 @@ void dropDamaged(std::string_view key);
 
 /// A saved integer. Anything but an integer from `least` to `most` is dropped as damaged.
 int savedInt(std::string_view key, int fallback = 0, int least = 0, int most = std::numeric_limits<int>::max());
+
+/// A saved string. A value of another type is dropped as damaged.
+std::string savedString(std::string_view key, std::string_view fallback = {});
 
 template <class Enum>
 Enum savedEnum(std::string_view key, Enum last) {

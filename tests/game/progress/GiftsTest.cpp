@@ -59,6 +59,9 @@ TEST_F(Gifts, ADamagedDateOrDayStartsAfresh) {
     EXPECT_EQ(SurpriseManager::getDayNumber(), 1);
     EXPECT_EQ(damageReports(), 2);
   }
+  prefs().setInt("DailyRewardTime", 5);
+  EXPECT_TRUE(giftIsDue());
+  EXPECT_EQ(damageReports(), 3);
 }
 
 TEST_F(Gifts, ItemsAreDrawnFromWhatIsMissingAndElseASurpriseComes) {

@@ -199,5 +199,16 @@ TEST_F(Missions, DamagedEntriesFallBackAloneWithOneLineEach) {
   EXPECT_EQ(damageReports(), 3);
 }
 
+using MissionsInTheGame = GameTest;
+
+TEST_F(MissionsInTheGame, TheTutorialCountsNothing) {
+  prefs().setString("DailyRewardTime", "2999-01-01 00:00:00");
+  play("tap Continue\ntap Play\nuntil GuiTutorial");
+  MissionManager& missions = *MissionManager::Instance();
+  const std::vector<Mission> before = missions.GetActiveMissions();
+  missions.progressMission(before.at(0).Type, 1000);
+  EXPECT_EQ(missions.GetActiveMissions(), before);
+}
+
 }  // namespace
 }  // namespace trevant

@@ -46,11 +46,12 @@ Object& addShelf(Object& root, CarouselStore& store, Template itemButton) {
   shelf.raycastTarget = true;
   Object& row = shelf.object();
   row.add<RectClip>();
-  image(row, "Spotlight", glowArt(), middle({}, itemButtonSize * 1.9F), palette::gold);
+  Object& entrance = slideIn(group(row, "Entrance"), {400, 0});
+  image(entrance, "Spotlight", glowArt(), middle({}, itemButtonSize * 1.9F), palette::gold);
 
   auto& carousel = row.add<Carousel>();
   carousel.pageStep = pageStep;
-  carousel.content = group(slideIn(group(row, "Entrance"), {400, 0}), "Pages", middle({}, itemButtonSize));
+  carousel.content = group(entrance, "Pages", middle({}, itemButtonSize));
   emphasiseMiddlePage(row, *carousel.content);
 
   auto& creator = row.add<StoreItemButtonsCreator>();
@@ -58,7 +59,7 @@ Object& addShelf(Object& root, CarouselStore& store, Template itemButton) {
   creator.store = store;
   store.scrollSnap = carousel;
   store.buttonsCreator = creator;
-  store.hideTillLoaded.push_back(row.find("Entrance"));
+  store.hideTillLoaded.push_back(entrance);
   return row;
 }
 

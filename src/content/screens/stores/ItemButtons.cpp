@@ -11,7 +11,7 @@ using namespace kit;
 namespace {
 
 const Anchoring picturePlace = top({0, -142}, Vec2(250));
-const Anchoring actionPlace = bottom({0, 54}, {284, 124});
+const Anchoring actionPlace = bottom({0, 54}, {304, 124});
 const Anchoring amountPlace = inset(88, 32, 22, 10);
 const Anchoring oldPricePlace = top({28, 26}, {170, 56});
 constexpr Lettering amountLettering{.size = 52};
@@ -77,7 +77,7 @@ StoreItemButton& buildItem(Object& root) {
   root.add<Button>().squashed = surface;
 
   auto& item = root.add<StoreItemButton>();
-  card(surface, "Card", inset(0, 30, 0, 0));
+  card(surface, "Card", inset(0, 40, 0, 0));
   image(surface, "Picture", roundedArt(26), inset(20, 70, 20, 20), palette::sky);
   item._iconButton = image(surface, "Icon", nullptr, picturePlace);
   item._iconButton->preserveAspect = true;

@@ -34,7 +34,7 @@ bool allOwned(const MyStore::List<T>& products) {
 }
 
 void convertRetiredStock() {
-  const std::optional<float> keys = parseStock(prefs().getString(keyRetiredStock, "0"));
+  const std::optional<float> keys = parseStock(savedString(keyRetiredStock, "0"));
   if (!keys) dropDamaged(keyRetiredStock);
   if (keys.value_or(0) <= 0) return;
   prefs().setInt(MyStore::keyRubiesToCoins, wholePart(*keys));

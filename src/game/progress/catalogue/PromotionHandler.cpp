@@ -25,7 +25,7 @@ bool moveToSeen(Item item, std::vector<Item>& promoted, std::vector<Item>& seen)
 }
 
 std::vector<int> savedNumbers(std::string_view key) {
-  const std::string text = prefs().getString(key);
+  const std::string text = savedString(key);
   const auto parts = splitText(text, separator);
   if (parts.front().empty()) return {};
   std::vector<int> numbers;

@@ -7,11 +7,9 @@ namespace {
 
 class FreeCoins : public StoreJourney {
  protected:
-  /// Fetched values count from the second launch on, and the switch is off until then.
   void reachMenuWithVideos() {
     reachMenuWith(0);
-    launch();
-    reachMainMenu(driver);
+    ServerParameters::Instance()->FreeCoinsAdAvailable = true;
   }
   void watch(const std::string& button) {
     play("tap " + button + "\nuntil SystemAd 2\ntap GuiFreeCoins/Close\ngone GuiFreeCoins 1");

@@ -54,6 +54,7 @@ void addEffects(Object& root) {
   player._guardSource = root.child("Guard").add<AudioSource>();
   player._collectablesSource = root.child("Collectables").add<AudioSource>();
   player._collectablesSource->clip = player._collectablesSounds._jetpack;
+  player._collectablesSource->loop = true;
 }
 
 }  // namespace

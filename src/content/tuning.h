@@ -32,9 +32,9 @@ inline constexpr float trailBoxChance = 1;
 }  // namespace powerUps
 
 namespace guard {
-inline constexpr float minDistance = 2.5F;
+inline constexpr float minDistance = 3.1F;
 /// A side hit with the guard nearer than this loses the run.
-inline constexpr float loseDistance = 4.5F;
+inline constexpr float loseDistance = 4.8F;
 inline constexpr float maxDistance = 8;
 inline constexpr float lateralSpeed = 8;
 }  // namespace guard
@@ -42,6 +42,8 @@ inline constexpr float lateralSpeed = 8;
 namespace camera {
 inline constexpr float distance = 10;
 inline constexpr float height = 5;
+/// Any softer, and a pogo leap leaves the picture.
+inline constexpr float damping = 5;
 /// Anything narrower cuts off the side lanes.
 inline constexpr float fieldOfView = 55;
 inline constexpr float jetPackDistance = 10;

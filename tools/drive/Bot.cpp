@@ -60,6 +60,8 @@ void Bot::turn() {
   const Handle<PlayerController> player = game->getPlayerController();
   keepTime(*player);
   if (answerBonusTutorial()) return;
+  const bool onRoofs = game->IsBonus() && game->lastBonus == eTypeBonusStage::bonusChina;
+  if (onRoofs && game->GameState == eGameState::play) return leapOverRoofs(*player);
   if (!game->isRunning() || !player->GameStarted || player->IsMovinBack) {
     plan_.clear();
   } else if (step_ >= thinksAtStep_) {

@@ -23,6 +23,7 @@ class Bot {
 
  private:
   bool answerBonusTutorial();
+  void leapOverRoofs(const PlayerController& player);
   void think(const PlayerController& player);
   void replan(const bot::Planner& planner);
   void goForPrize(const bot::Planner& planner, const bot::View& view, const bot::Runner& runner, int earliest);

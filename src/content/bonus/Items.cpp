@@ -69,9 +69,9 @@ Template freeBoard() {
 }
 
 void makeEntrance(Object& entrance, eTypeSurpriseBonus type, MeshPtr gate, Color light) {
-  makeItem(entrance, type, gateMiddle, 4 * gateRadius, light);
+  makeItem(entrance, type, gateMiddle, 3.4F * gateRadius, withAlpha(light, 0.55F));
   addModel(entrance, std::move(gate));
-  props::addGlow(entrance.child("Veil", gateMiddle), "effects/halo.svg", 3 * gateRadius, light);
+  props::addGlow(entrance.child("Veil", gateMiddle), "effects/halo.svg", 2.6F * gateRadius, withAlpha(light, 0.45F));
   addRisingSparks(entrance, light, 0);
   entrance.child(props::indicatorSign()).setLocalPosition({6, 0, -12});
 }

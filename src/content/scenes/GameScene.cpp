@@ -124,6 +124,7 @@ void addMainCamera(Object& object) {
   follow._layerGround = maskOf(layers::Ground);
   follow.distance = tuning::camera::distance;
   follow.height = tuning::camera::height;
+  follow.heightDamping = tuning::camera::damping;
   follow.fov = tuning::camera::fieldOfView;
   follow.distanceJetPack = tuning::camera::jetPackDistance;
   follow.heightJetPack = tuning::camera::jetPackHeight;

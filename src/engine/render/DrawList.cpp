@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <unordered_map>
 
 #include "engine/render/Frame.h"
 
@@ -126,12 +127,18 @@ void DrawList::addQuads(const Renderer& owner, const TexturePtr& texture, std::s
 }
 
 /// Only blended things need to go from back to front; solid and additive ones are grouped to share draw calls.
+// By their addresses the order, and so the picture, could differ from one launch to the next.
+void DrawList::rankItems() {
+  std::unordered_map<const void*, std::size_t> ranks;
+  const auto rank = [&](const void* part) { return ranks.try_emplace(part, ranks.size()).first->second; };
+  for (Item& item : items_) item.ranks = {rank(item.material), rank(item.texture.get()), rank(item.mesh.get())};
+}
+
 bool DrawList::drawnBefore(const Item& a, const Item& b) {
   const auto key = [](const Item& item) {
     const Blending blending = item.material->blending;
     return std::tuple(item.queue, blending == Blending::opaque ? 0 : item.order, blending,
-                      blending == Blending::alpha ? -item.depth : 0, item.material, item.texture.get(), item.mesh.get(),
-                      item.mirrored);
+                      blending == Blending::alpha ? -item.depth : 0, item.ranks, item.mirrored);
   };
   return key(a) < key(b);
 }
@@ -171,6 +178,7 @@ void DrawList::finish() {
                            .atmosphere = camera_.atmosphere});
   if (camera_.orthographic) frame_.passes.back().towardsViewer = -eye_.basis[2];
 
+  rankItems();
   std::vector<const Item*> sorted;
   sorted.reserve(items_.size());
   for (const Item& item : items_) sorted.push_back(&item);

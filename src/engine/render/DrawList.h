@@ -53,12 +53,15 @@ class DrawList {
     int order = 0;
     float depth = 0;
     bool mirrored = false;
+    /// Its material, texture and mesh, numbered in the order in which they were first submitted.
+    std::array<std::size_t, 3> ranks{};
     /// Its corners in `corners_`, or its bones in the frame.
     std::size_t first = 0;
     std::size_t count = 0;
   };
 
   Item& add(const Renderer& owner, const Placement& placement);
+  void rankItems();
   static bool drawnBefore(const Item& a, const Item& b);
   void append(const Item& item);
 

@@ -1,6 +1,7 @@
 #include "content/streets/scenery/kit/Pagodas.h"
 
 #include "content/streets/scenery/kit/Palette.h"
+#include "engine/core/Random.h"
 
 namespace trevant::streets::scenery {
 namespace {
@@ -67,6 +68,30 @@ void addPillars(MeshBuilder& mesh, float x, float radius, float height) {
     post(mesh.paint(shaded(lacquer, 0.8F), lacquer), radius, height, {x, 0, 0}, 8);
     post(mesh.paint(stone), radius + 0.2F, 1.1F, {x, 0, 0}, 8);
   });
+}
+
+/// Boards in lanes, with a red edge and small lamps along it.
+void addWalkway(MeshBuilder& mesh, Vec3 size) {
+  constexpr float laneWidth = 3.1F;
+  constexpr Color boards = rgb(0xD9A98A);
+  const int lanes = static_cast<int>(size.x / laneWidth);
+  const int rows = static_cast<int>(size.z);
+  Random grain;
+  mesh.paint(darkWood).sheet({size.x, size.z}, {.at = {0, size.y - 0.03F, 0}});
+  spaced(lanes, size.x / lanes, [&](float x) {
+    spaced(rows, size.z / rows, [&](float z) {
+      mesh.paint(shaded(boards, grain.range(0.86F, 1.04F))).sheet({laneWidth - 0.1F, 0.95F}, {.at = {x, size.y, z}});
+    });
+  });
+  mesh.mirrored([&] {
+    block(mesh.paint(lacquer), {0.22F, 0.34F, size.z}, {size.x / 2, size.y - 0.2F, 0});
+    spaced(rows / 5, 5, [&](float z) {
+      block(mesh.glow(0).paint(darkWood), {0.12F, 0.9F, 0.12F}, {size.x / 2 + 0.1F, size.y - 0.3F, z});
+      block(mesh.glow(1).paint(rgb(0xFF9A3C), lemon), Vec3(0.36F), {size.x / 2 + 0.1F, size.y + 0.5F, z});
+    });
+  });
+  for (const float end : {-0.5F, 0.5F})
+    block(mesh.paint(lacquer), {size.x, 0.3F, 0.3F}, {0, size.y - 0.26F, end * size.z});
 }
 
 }  // namespace
@@ -210,28 +235,20 @@ const Model& arcadeGate() {
 
 MeshPtr walkwayHouse(Vec3 size) {
   constexpr float roofHeight = 1.5F;
-  constexpr float plankLength = 2;
   const Vec2 top(size.x, size.z);
   const Vec2 footprint = top - 0.5F;
   const float eaves = size.y - roofHeight - 0.15F;
   MeshBuilder mesh;
-  block(mesh.paint(shaded(slate, 0.6F), stone), {footprint.x, eaves - 2 * storeyHeight, footprint.y}, {});
+  block(mesh.paint(shaded(slate, 0.7F), blend(slate, stone, 0.5F)),
+        {footprint.x, eaves - 2 * storeyHeight, footprint.y}, {});
   for (const float storey : {1.0F, 2.0F}) {
     addStorey(mesh, footprint, storey == 1 ? cream : lacquer, {0, eaves - storey * storeyHeight, -footprint.y / 2});
   }
   addSweptRoof(mesh, top + 2.6F, top, roofHeight, jade, {0, eaves, 0});
-  int plank = 0;
-  const int planks = static_cast<int>(size.z / plankLength);
-  spaced(planks, size.z / planks, [&](float z) {
-    mesh.paint(shaded(paper, ++plank % 2 == 0 ? 0.98F : 0.88F))
-        .sheet({size.x, size.z / planks}, {.at = {0, size.y, z}});
-  });
+  addWalkway(mesh, size);
   mesh.mirrored([&] {
-    block(mesh.paint(lacquer), {0.22F, 0.34F, size.z}, {size.x / 2, size.y - 0.2F, 0});
     for (const float end : {-0.5F, 0.5F}) addLantern(mesh, {size.x / 2 + 1.1F, eaves + 0.3F, end * (size.z + 2.4F)}, 1);
   });
-  for (const float end : {-0.5F, 0.5F})
-    block(mesh.paint(lacquer), {size.x, 0.3F, 0.3F}, {0, size.y - 0.26F, end * size.z});
   return mesh.slice().build();
 }
 

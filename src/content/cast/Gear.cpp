@@ -22,6 +22,11 @@ Object& addHidden(Object& parent, std::string name, Vec3 at = {}) {
   return parent.child(std::move(name), at).setActive(false);
 }
 
+void addPuffs(Object& object, Emitter emitter) {
+  emitter.sizeOverLife = {{0, 0.4F}, {0.3F, 1}, {1, 0.3F}};
+  object.add<ParticleSystem>(std::move(emitter), materials::worldDrop());
+}
+
 MeshPtr jetpackMesh() {
   static const MeshPtr mesh = [] {
     Sculpture pack(runnerRig());
@@ -96,13 +101,13 @@ Object& addJetpack(const Skeleton& skeleton, const Build& build) {
 
 Object& addJetpackTrail(const Skeleton& skeleton, const Build& build) {
   Object& trail = addHidden(skeleton[Bone::chest], "EstelaJetpack", jetpackPlace(build) + axis::up * nozzleY);
-  props::addSparks(trail.setLocalEuler({90, 0, 0}), {.rate = 70,
-                                                     .area = {2.4F * tankX, 0.1F, 0},
-                                                     .spread = 9,
-                                                     .startSpeed = 6,
-                                                     .lifetime = 0.4F,
-                                                     .size = 0.6F,
-                                                     .colors = {rgb(0xFF8A2B), rgb(0xFFD24A), rgb(0xFFFFFF)}});
+  addPuffs(trail.setLocalEuler({90, 0, 0}), {.rate = 60,
+                                             .area = {2.4F * tankX, 0.1F, 0},
+                                             .spread = 7,
+                                             .startSpeed = 6,
+                                             .lifetime = 0.4F,
+                                             .size = 0.42F,
+                                             .colors = {rgb(0xFF6A1C), rgb(0xFFA826), rgb(0xFFE066)}});
   return trail;
 }
 
@@ -127,6 +132,18 @@ Object& addStars(const Skeleton& skeleton) {
   return stars;
 }
 
+void addSlideDust(const Skeleton& skeleton) {
+  addPuffs(addHidden(*skeleton.figure, slideDust, {0, 0.1F, 0.4F}).setLocalEuler({-12, 180, 0}),
+           {.rate = 50,
+            .burst = 5,
+            .area = {1.2F, 0, 0.4F},
+            .spread = 20,
+            .startSpeed = 7,
+            .lifetime = 0.3F,
+            .size = 0.4F,
+            .colors = {rgb(0xFFFFFF, 0.8F), rgb(0xF2E6D0, 0.8F)}});
+}
+
 ParticleSystem& addPortalSparks(Object& body) {
   return props::addSparks(addHidden(body, "BonusPortal", {0, 0.4F, 0}).setLocalEuler({-90, 0, 0}),
                           {.rate = 70,
@@ -142,10 +159,9 @@ ParticleSystem& addPortalSparks(Object& body) {
                            .colors = {rgb(0x7BE8FF), rgb(0xD58BFF), rgb(0xFFFFFF)}});
 }
 
-SpriteRenderer& addShadow(Object& root, float size) {
-  auto& shadow = root.child("Shadow")
-                     .setLocalEuler({90, 0, 0})
-                     .add<SpriteRenderer>(loadSprite("effects/shadow.svg"), materials::worldSprite());
+SpriteRenderer& addShadow(Object& root, float size, std::string_view picture) {
+  auto& shadow =
+      root.child("Shadow").setLocalEuler({90, 0, 0}).add<SpriteRenderer>(loadSprite(picture), materials::worldSprite());
   shadow.size = Vec2(size);
   shadow.tint.a = 0;
   return shadow;

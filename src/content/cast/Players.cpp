@@ -53,21 +53,24 @@ void addSkins(PlayerController& player, const Skeleton& skeleton, const Runner& 
       player._accesories.emplace_back(addLook(skeleton, runner, position).setActive(position == 0));
     }
   }
+  player.cantIdle = player.skinxAnimator.front()._cantIdle;
+  player.namecurrentAnimator = player.skinxAnimator.front().AnimatorSkin->name;
   // The looks are painted in their vertices, and so have no texture.
   player._bodyMaterial = materials::world();
 }
 
 void addGear(PlayerController& player, const Skeleton& skeleton, const Build& build) {
-  // A ray from the chest finds the ground half a unit away, which halves the shadow.
-  constexpr float shadowSize = 3;
+  // A ray from the chest finds the ground half a unit away, which halves the shadow's size and darkness.
+  constexpr float shadowSize = 2.7F;
   player._shoesObjects = {gear::addShoes(skeleton, build)};
   player._magnetObject = gear::addMagnet(skeleton);
   player._jetpackObject = gear::addJetpack(skeleton, build);
   player._jetpackEstela = gear::addJetpackTrail(skeleton, build);
   player._boardPosition = skeleton.mount->child("BoardPosition");
   player.bonusPortalVfx = gear::addPortalSparks(*player._body);
-  player._characterShadow = gear::addShadow(player.object(), shadowSize);
+  player._characterShadow = gear::addShadow(player.object(), shadowSize, "effects/shadow.svg");
   player._shadowAnchor = skeleton.figure;
+  gear::addSlideDust(skeleton);
 }
 
 void tune(PlayerController& player) {

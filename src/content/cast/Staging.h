@@ -15,11 +15,12 @@ inline constexpr float runnerYaw = 122;
 /// Seconds from the play button to the gorilla's blow against the gate.
 inline constexpr float breakOut = 0.6F;
 
-/// The guard's root may be level with the runner's, so the gorilla runs behind it.
-inline constexpr Vec3 gorillaChasing{0, 0, -2.6F};
-/// After a crash the runner sits here, and the gorilla leaps over to face the camera.
-inline constexpr Vec3 runnerSeated{0, 0, -0.7F};
-inline constexpr Vec3 gorillaCatching{0, 0, 0.9F};
+/// The guard's root may be level with the runner's; any nearer than this, the gorilla would hide the runner.
+inline constexpr Vec3 gorillaChasing{0, 0, -5.4F};
+/// The first units by which the guard's root falls back do not move the gorilla.
+inline constexpr float chaseSlack = 2.9F;
+/// After a crash the runner sits at its root, and the gorilla leaps over it to face the camera.
+inline constexpr Vec3 gorillaCatching{0, 0, 1.6F};
 /// Seconds from the catch until the gorilla has landed, and until it has picked the runner up.
 inline constexpr float leapSeconds = 0.5F;
 inline constexpr float grabSeconds = 0.3F;
@@ -28,6 +29,6 @@ inline constexpr float hoistSeconds = 0.35F;
 inline constexpr float beatSeconds = 0.3F;
 inline constexpr int gloatRounds = 6;
 /// Where the gorilla's hands stop a driving bus.
-inline constexpr float busStopZ = 2.4F;
+inline constexpr float busStopZ = 3.1F;
 
 }  // namespace trevant::cast::staging

@@ -114,14 +114,22 @@ ClipPtr trick(std::string name, const Stance& stance, const Stance& peak, Vec3 t
 
 clips::Riding ridingIn(const Stance& stance) {
   const Stance shown = onShow(stance);
-  const Stance ducked = sunk(stance, 1).with([](Stance& s) { s.stretch = -0.12F; });
+  const Stance ducked = sunk(stance, 1).with([](Stance& s) {
+    constexpr float bow = 70;
+    s.chest.x = bow - s.hips.x;
+    s.head = {-bow * 0.6F, 0, 0};
+    s.hips.y /= 4;
+    s.chest.y = 0;
+    s.leftArm = s.rightArm = {-25, 70, 10};
+    s.stretch = -0.2F;
+  });
   return {.ride = swaying("ride", stance, 0.36F),
           .jump = share(moves(flying(sunk(stance, 0.4F), hover, {}))
                             .then(0.1F, flying(armsUp(stance), hover, {-26, 20, 0}))
                             .then(0.22F, flying(sunk(armsUp(stance), 0.45F), hover + 0.2F, {-8, 50, -14}))
                             .once("board jump")),
-          .duck = share(moves(flying(ducked, 0.04F, {0, 0, 3}))
-                            .then(0.3F, flying(ducked, 0.04F, {0, 0, -3}))
+          .duck = share(moves(flying(ducked, -0.04F, {0, 0, 3}))
+                            .then(0.3F, flying(ducked, -0.04F, {0, 0, -3}))
                             .loop("board duck", 0.3F)),
           .intro = share(moves(flying(armsUp(shown), hover + 0.3F, {0, -70, 0}))
                              .then(0.25F, flying(sunk(shown, 0.4F), hover - 0.1F, {0, 8, 0}))

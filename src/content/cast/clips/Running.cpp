@@ -1,5 +1,6 @@
 #include <array>
 
+#include "content/cast/Gear.h"
 #include "content/cast/clips/RunnerClips.h"
 
 namespace trevant::cast::clips {
@@ -163,16 +164,16 @@ ClipPtr jump() {
                     .hips = {12, -14, 0},
                     .chest = {8, 24, 0},
                     .head = {-14, -10, 0},
-                    .leftArm = {60, 105, 35},
-                    .rightArm = {-35, 82, 30},
-                    .leftLeg = {-28, 105, 100, 12},
-                    .rightLeg = {92, 95, 20, 14},
+                    .leftArm = {25, 122, 30},
+                    .rightArm = {-20, 100, 25},
+                    .leftLeg = {-20, 118, 110, 18},
+                    .rightLeg = {92, 105, 20, 24},
                     .wind = 35,
                     .mouth = 1.3F};
   const Stance floating = leap.with([](Stance& s) {
     s.rightLeg = {78, 55, 0, 14};
-    s.leftArm.spread = 115;
-    s.rightArm.spread = 98;
+    s.leftArm.spread = 132;
+    s.rightArm.spread = 118;
     s.wind = 70;
   });
   return share(moves(step[1]).then(0.07F, launch).then(0.16F, leap).then(0.25F, floating).once("jump"));
@@ -207,8 +208,8 @@ ClipPtr fall() {
                         .hips = {8, 0, 0},
                         .chest = {6, 6, 0},
                         .head = {2, 0, 0},
-                        .leftArm = {40, 112, 28},
-                        .rightArm = {-10, 96, 34},
+                        .leftArm = {20, 128, 24},
+                        .rightArm = {-10, 108, 30},
                         .leftLeg = {8, 62, 55, 10},
                         .rightLeg = {48, 36, 10, 10},
                         .wind = 100,
@@ -225,24 +226,25 @@ ClipPtr dive() {
 ClipPtr slide() {
   const Stance low{.at = {0, 0, 0.25F},
                    .height = 0.2F,
-                   .hips = {-68, 14, 0},
-                   .chest = {8, -10, 0},
-                   .head = {26, -4, 0},
-                   .leftArm = {-30, 62, 18},
-                   .rightArm = {60, 85, 40},
-                   .leftLeg = {42, 72, 20, 22, 25},
-                   .rightLeg = {22, 4, -10, 8},
+                   .hips = {-66, 0, 0},
+                   .chest = {10, 0, 0},
+                   .head = {26, 0, 0},
+                   .leftArm = {10, 92, 14},
+                   .rightArm = {30, 100, 26},
+                   .leftLeg = {44, 40, 0, 20},
+                   .rightLeg = {30, 6, -10, 18},
                    .wind = -10,
                    .mouth = 1.3F};
   const Stance lower = low.with([](Stance& s) {
-    s.hips = {-73, 22, 4};
-    s.rightArm.spread = 100;
+    s.hips = {-70, 6, 4};
+    s.rightArm.spread = 112;
     s.sway = 12;
   });
   return share(moves(low.with([](Stance& s) { s.stretch = -0.14F; }))
                    .then(0.14F, lower)
                    .alternate(2, 0.16F, low, lower)
-                   .once("slide"));
+                   .once("slide")
+                   .active(gear::slideDust, {{0, 1}}));
 }
 
 ClipPtr fly() {

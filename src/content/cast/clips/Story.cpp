@@ -22,8 +22,7 @@ const Stance startled{.lift = 0.42F,
                       .frown = true,
                       .stretch = 0.12F};
 
-const Stance seated{.at = runnerSeated,
-                    .height = 0.15F,
+const Stance seated{.height = 0.15F,
                     .hips = {-22, 0, 0},
                     .chest = {18, 0, 5},
                     .head = {8, 0, 12},
@@ -137,7 +136,7 @@ ClipPtr stumble() {
 }
 
 ClipPtr crash() {
-  const Stance splat{.at = {0, 0, 0.5F},
+  const Stance splat{.at = {0, 0, 1.3F},
                      .height = 0.78F,
                      .hips = {-8, 0, 0},
                      .head = {-22, 25, 0},
@@ -151,7 +150,7 @@ ClipPtr crash() {
                      .frown = true,
                      .stretch = -0.14F};
   const Stance thrown = splat.with([](Stance& s) {
-    s.at = {};
+    s.at = {0, 0, 0.7F};
     s.height = 1.05F;
     s.hips.x = -50;
     s.head = {20, 0, 0};
@@ -173,8 +172,7 @@ ClipPtr crash() {
 }
 
 ClipPtr lieFlat() {
-  const Stance flat{.at = runnerSeated,
-                    .height = 0.22F,
+  const Stance flat{.height = 0.22F,
                     .hips = {-80, 0, 0},
                     .head = {4, 22, 0},
                     .leftArm = {-10, 80, 20},
@@ -210,7 +208,7 @@ ClipPtr cower() {
 }
 
 ClipPtr dangle() {
-  const Stance hanging{.at = {1.52F, 0, 0.2F},
+  const Stance hanging{.at = gorillaCatching + Vec3(1.5F, 0, -0.8F),
                        .turn = {0, 180, 0},
                        .height = 1.95F,
                        .hips = {0, 0, 172},
@@ -239,11 +237,10 @@ ClipPtr dangle() {
 }
 
 ClipPtr sitDazed() {
-  const Stance here = seated.placed(-runnerSeated, 0);
-  return share(moves(here)
-                   .then(0.45F, nodding(here, 16))
-                   .then(0.45F, here.mirrored())
-                   .then(0.45F, nodding(here, -6))
+  return share(moves(seated)
+                   .then(0.45F, nodding(seated, 16))
+                   .then(0.45F, seated.mirrored())
+                   .then(0.45F, nodding(seated, -6))
                    .loop("sit dazed", 0.45F));
 }
 

@@ -23,6 +23,8 @@ constexpr Vec2 half{1.45F, 2.15F};
 constexpr float floorY = staging::wagonFloor;
 constexpr float barHeight = 3.4F;
 constexpr float barGap = 0.72F;
+/// Keeps the inside of the wagon, which the sun never reaches, from looking dull.
+constexpr float innerGlow = 0.4F;
 
 void addBars(Sculpture& wagon, Vec3 from, Vec3 to) {
   const int gaps = static_cast<int>(std::round(glm::distance(from, to) / barGap));
@@ -61,7 +63,7 @@ MeshPtr wagonMesh() {
       const float z = half.y * (2 * (static_cast<float>(i) + 0.5F) / planks - 1);
       const Color color = i % 2 == 0 ? rgb(0xFFD86B) : rgb(0xFF9E3D);
       wagon.model.paint(shaded(color, 0.8F), color)
-          .glow(0.4F)
+          .glow(innerGlow)
           .box({0.08F, barHeight, 2 * half.y / planks}, {{-half.x, floorY + barHeight / 2, z}})
           .glow(0);
     }
@@ -99,6 +101,7 @@ MeshPtr roofMesh() {
     constexpr int stripes = 9;
     constexpr float width = (2 * half.y + 0.5F) / stripes;
     Sculpture roof(gorilla::rig);
+    roof.model.glow(innerGlow);
     for (int i = 0; i < stripes; ++i) {
       const float z = width * static_cast<float>(i - stripes / 2);
       const Color color = i % 2 == 0 ? red : cream;
@@ -174,20 +177,21 @@ Template cage() {
             wagon.add<MeshRenderer>(wagonMesh(), materials::world());
             wagon.child("Gate", {0, floorY, half.y}).add<MeshRenderer>(gateMesh(), materials::world());
             wagon.child("Roof", {0, floorY + barHeight, 0}).add<MeshRenderer>(roofMesh(), materials::world());
-            props::addSparks(wagon.child("Splinters", {0, 2.2F, half.y}).setActive(false), {.rate = 0,
-                                                                                            .burst = 40,
-                                                                                            .loop = false,
-                                                                                            .area = {2.4F, 2.6F, 0},
-                                                                                            .spread = 55,
-                                                                                            .startSpeed = 8,
-                                                                                            .lifetime = 0.7F,
-                                                                                            .size = 1,
-                                                                                            .gravity = 8,
-                                                                                            .colors = {gold, cream}});
-            SpriteRenderer& shadow = gear::addShadow(root, 1);
+            props::addSparks(wagon.child("Splinters", {0, 2.2F, half.y}).setActive(false),
+                             {.rate = 0,
+                              .burst = 22,
+                              .loop = false,
+                              .area = {2.4F, 2.6F, 0},
+                              .spread = 55,
+                              .startSpeed = 11,
+                              .lifetime = 0.7F,
+                              .size = 0.7F,
+                              .gravity = 8,
+                              .colors = {gold, rgb(0xFF9E3D)}});
+            SpriteRenderer& shadow = gear::addShadow(root, 1, "effects/shadow-faint.svg");
             shadow.object().setLocalPosition(staging::wagon + axis::up * 0.03F);
             shadow.size = half * 3.2F;
-            shadow.tint.a = 0.5F;
+            shadow.tint.a = 1;
             root.add<ClipPlayer>().addClip(rocking()).addClip(bursting());
             root.add<SoundsAnimator>();
           }};

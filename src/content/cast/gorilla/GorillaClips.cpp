@@ -149,7 +149,7 @@ ClipPtr burstOut() {
               {breakOut - 0.1F, gorillaInWagon},
               {breakOut + 0.2F, {wagon.x, 1.1F, -12.7F}},
               {landing, {wagon.x + 0.3F, 0, -11.2F}},
-              {1.25F, {wagon.x + 0.8F, 0, -10.1F}, Ease::linear},
+              {1.25F, {wagon.x + 1, 0, -10.3F}, Ease::linear},
               {tuning::startTime, gorillaChasing}});
   return watching(clip.once("arranca"), 0);
 }

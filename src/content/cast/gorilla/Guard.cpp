@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "content/Materials.h"
 #include "content/cast/Cast.h"
 #include "content/cast/Gear.h"
@@ -8,10 +10,23 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/Layers.h"
+#include "game/run/Game.h"
 #include "game/run/audio/SoundManager.h"
 
 namespace trevant::cast {
 namespace {
+
+/// Keeps the gorilla at the foot of the picture, however near the guard's root comes to the runner.
+class ChaseSlack final : public Component {
+ public:
+  void fixedUpdate() override {
+    const Handle<Game> game = Game::Instance();
+    const Handle<Object> runner = game ? game->getPlayer() : nullptr;
+    if (!runner) return;
+    const float gap = runner->position().z - object().root().position().z;
+    object().setLocalPosition(axis::forward * std::clamp(gap, 0.0F, staging::chaseSlack));
+  }
+};
 
 /// The guard itself picks the states, so the machine has no transitions.
 ControllerPtr guardStates() {
@@ -44,9 +59,11 @@ Template guard() {
             controller._body = root.child("Body");
             controller.HandTransform = root.child("Hand", {0, height / 2, staging::busStopZ});
 
-            const Skeleton skeleton(*controller._body, gorilla::rig);
+            Object& slack = controller._body->child("Slack");
+            slack.add<ChaseSlack>();
+            const Skeleton skeleton(slack, gorilla::rig);
             Object& figure = *skeleton.figure;
-            controller._shadow = gear::addShadow(root, shadowSize);
+            controller._shadow = gear::addShadow(root, shadowSize, "effects/shadow-faint.svg");
             controller._shadowTransform = figure;
             controller._bodyRenderers = {
                 figure.add<SkinnedMeshRenderer>(gorilla::mesh(), materials::world(), figure, skeleton.bones),

@@ -46,7 +46,7 @@ std::string fingerprint(const std::string& source) { return std::to_string(std::
 
 LocalRemoteConfig::LocalRemoteConfig(std::string source) : source_(std::move(source)) {
   const Json state = readJson(dataFolder(), stateFile);
-  active_ = state["active"];
+  active_ = source_.empty() ? readJson(assets(), packagedFile) : state["active"];
   if (state["source"].string() != fingerprint(source_)) return;
   fetched_ = state["fetched"];
   info_.fetchTime = instantFromJson(state["fetchTime"]).value_or(WallClock::Instant());

@@ -10,7 +10,7 @@ namespace trevant::desktop {
 /// Fetches one JSON object of key to value. The last fetch and the active values are kept in `remote-config.json`.
 class LocalRemoteConfig final : public RemoteConfig, public Referable {
  public:
-  /// A web address or a file; empty for the packaged file.
+  /// A web address or a file; empty for the packaged file, whose values are active from the very first start.
   explicit LocalRemoteConfig(std::string source);
 
   void checkDependencies(std::function<void(DependencyStatus)> answer) override;

@@ -66,8 +66,8 @@ TEST_F(Parameters, TheRemoteDefaultsReplaceTheBuiltInValues) {
   ASSERT_EQ(parameters->CrosspromoBubbles.size(), 1U);
   EXPECT_EQ(appLog().count("Ignoring"), 0);
 
-  EXPECT_FALSE(parameters->FreeCoinsAdAvailable);
-  EXPECT_TRUE(startUp()->FreeCoinsAdAvailable) << "the packaged parameters are active from the second start on";
+  EXPECT_TRUE(parameters->FreeCoinsAdAvailable) << "switched on by the packaged parameters";
+  EXPECT_FALSE(startUpWith(Json::Members())->FreeCoinsAdAvailable);
 }
 
 TEST_F(Parameters, MultipliersScaleWholeGroups) {

@@ -21,6 +21,15 @@ Object& addModel(Object& parent, MeshPtr mesh, float scale, Vec3 at = {}) {
   return kit::popIn(model);
 }
 
+/// Hoverboards with their decks outwards, so that the model looks right all the way round.
+void addBoardRing(Object& parent) {
+  constexpr int boards = 5;
+  for (int i = 0; i < boards; ++i) {
+    Object& side = parent.child("Side").setLocalEuler({0, 360.0F * static_cast<float>(i) / boards, 0});
+    addModel(side.child("Lean", {0, -0.1F, -2.7F}).setLocalEuler({-14, 0, 0}), props::hoverboardMesh(), 3.4F);
+  }
+}
+
 Object& addChest(Object& parent) {
   Object& chest = parent.child("Chest");
   chest.add<MeshRenderer>(props::chestBaseMesh(chestWood, chestTrim), materials::world());
@@ -63,11 +72,7 @@ Template giftRig(const kit::Stage& stage) {
         models.coins = pivot.child("Coins").setActive(false);
         addModel(*models.coins, props::coinPileMesh(pileSize), 3.9F, {0, -0.5F, 0});
         models.consumBoard = pivot.child("Hoverboards").setActive(false);
-        // The fan has one good side, and the model turns all the way round.
-        for (const float turn : {0.0F, 180.0F}) {
-          Object& side = models.consumBoard->child("Side").setLocalEuler({0, turn, 0});
-          addModel(side, props::hoverboardMesh(boardsShown), 4, {0, -0.2F, -0.3F});
-        }
+        addBoardRing(*models.consumBoard);
         models.box = pivot.child("Box").setActive(false);
         kit::popIn(addChest(*models.box).setLocalPosition({0, -3, 0}).setLocalScale(5));
         models.boardPivot = pivot.child("BoardPivot").setLocalRotation(fromEuler({-42, 0, 18}) * fromEuler({0, 90, 0}));

@@ -11,8 +11,8 @@ using namespace ui;
 constexpr const char* noticeName = "SystemNotice";
 constexpr float shownSeconds = 3.5F;
 constexpr float slideSeconds = 0.25F;
-constexpr Vec2 hidden{0, 140};
-constexpr Vec2 shown{0, -160};
+constexpr Vec2 hidden{0, 150};
+constexpr Vec2 shown{0, -165};
 
 class NoticeSlide final : public Component {
  public:
@@ -36,11 +36,11 @@ void showNotice(const std::string& title, const std::string& detail) {
   auto& canvas = root.add<Canvas>();
   canvas.sortingOrder = screenOrder + 1;
   canvas.receivesPointer = false;
-  Object& card = box(root, "Card", fromTop(hidden, {980, 230}), paper, 48).object();
+  Object& card = box(root, "Card", fromTop(hidden, {1020, 270}), paper, 48).object();
   card.add<NoticeSlide>();
-  picture(card, "done.svg", centred({-390, 0}, Vec2(110)));
-  text(card, title, centred({70, 56}, {750, 64}), {.size = 46, .bold = true, .anchor = TextAnchor::middleLeft});
-  text(card, detail, centred({70, -36}, {750, 116}), {.size = 34, .color = muted, .anchor = TextAnchor::upperLeft});
+  picture(card, "done.svg", centred({-430, 72}, Vec2(76)));
+  text(card, title, centred({50, 72}, {830, 64}), {.size = 46, .bold = true, .anchor = TextAnchor::middleLeft});
+  text(card, detail, centred({0, -48}, {936, 140}), {.size = 40, .color = muted, .anchor = TextAnchor::upperLeft});
   keepAcrossScenes(root.setActive(true));
 }
 

@@ -89,7 +89,8 @@ void Bot::keepTime(const PlayerController& player) {
   const std::uint64_t before = std::exchange(step_, gameTime().step());
   const auto passed = static_cast<int>(step_ - before);
   for (Move& move : plan_) move.step = std::max(move.step - passed, 0);
-  if (!std::exchange(crouching_, player.IsCrouch()) && crouching_) crouchLeft_ = player.MaxCrouchTimer;
+  if (!std::exchange(crouching_, player.IsCrouch()) && crouching_)
+    crouchLeft_ = player.MaxCrouchTimer + Runner::crouchDoubt;
   crouchLeft_ = std::max(crouchLeft_ - static_cast<float>(passed) * GameTime::fixedStep, crouching_ ? 1e-3F : 0);
 }
 

@@ -21,6 +21,7 @@ constexpr float safeStep = 0.3F;
 constexpr float groundTolerance = 0.1F;
 constexpr float lowRay = 0.4F;
 constexpr float highRay = 0.9F * character::height;
+constexpr float crouchTime = character::crouchTime + Runner::crouchDoubt;
 constexpr float pressedDownSpeed = -1.5F;
 constexpr float pogoFloatSpeed = 5;
 
@@ -36,7 +37,7 @@ bool Runner::step(const View& view, std::optional<Swipe> swipe) {
   if (crashed || near.touched || std::ranges::any_of(view.pits, inPit)) return false;
 
   if (grounded) verticalSpeed = 0;
-  if (grounded && std::exchange(diving, false)) crouchLeft = character::crouchTime;
+  if (grounded && std::exchange(diving, false)) crouchLeft = crouchTime;
   if (swipe && !take(*swipe, grounded)) return false;
   fall(near, grounded);
   advance();
@@ -56,7 +57,7 @@ Runner::Surroundings Runner::feel(const View& view) const {
     if (aside < 0.1F && z - 1 < box.min.z) {
       const auto meets = [&](float height) { return height > solid.faceBottom && height < solid.nearTop; };
       near.lowFace = near.lowFace || meets(y + lowRay);
-      near.highFace = near.highFace || (crouchLeft == 0 && meets(y + highRay));
+      near.highFace = near.highFace || (crouchLeft < 2 * crouchDoubt && meets(y + highRay));
     }
     if (z + radius < box.min.z || z - radius > box.max.z) continue;
     const float top = solid.topAt(z);
@@ -80,10 +81,11 @@ bool Runner::take(Swipe swipe, bool grounded) {
   }
   if (flightLeft > 0) return false;
   if (swipe == Swipe::up) {
-    verticalSpeed = std::sqrt(2 * Common::cGravity * (shoesLeft > 0 ? character::shoesJumpHeight : character::jumpHeight));
+    verticalSpeed =
+        std::sqrt(2 * Common::cGravity * (shoesLeft > 0 ? character::shoesJumpHeight : character::jumpHeight));
     return grounded;
   }
-  if (grounded) return std::exchange(crouchLeft, character::crouchTime) == 0;
+  if (grounded) return std::exchange(crouchLeft, crouchTime) == 0;
   verticalSpeed = std::min(verticalSpeed, -character::diveSpeed);
   diving = true;
   return true;

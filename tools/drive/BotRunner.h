@@ -10,6 +10,9 @@ namespace trevant::bot {
 
 /// The character as the bot imagines it: the same moves in the same fixed steps, but any touch counts as a loss.
 struct Runner {
+  /// The end of a crouch is known only this well. `crouchLeft` counts to its latest end.
+  static constexpr float crouchDoubt = 0.06F;
+
   Vec3 position{};
   float speed = 0;
   /// What `speed` settles to.

@@ -7,6 +7,7 @@
 #include "engine/io/Prefs.h"
 #include "engine/scene/Scene.h"
 #include "game/crosspromotion/CrossPromotionManager.h"
+#include "game/gui/afterrun/GuiBonusSurpriseBox.h"
 #include "game/gui/debug/DebugGui.h"
 #include "game/gui/hud/GuiTutorial.h"
 #include "game/gui/hud/GuiTutorialBonusStage.h"
@@ -16,6 +17,7 @@
 #include "game/progress/missions/MissionManager.h"
 #include "game/run/Common.h"
 #include "game/run/Game.h"
+#include "game/run/bonus/ProbabilityBonusSurpriseBox.h"
 #include "game/services/privacy/PrivacyManager.h"
 #include "platform/Device.h"
 #include "platform/RemoteConfig.h"
@@ -97,6 +99,14 @@ void showBonusTutorial(Driver& driver) {
   tutorial->setState(eTutorialBonusState::turnLeft);
 }
 
+Step openPrize(eBonusSurpriseType prize, eTypeBonusStage stage) {
+  return [=](Driver& driver) {
+    Game::Instance()->lastBonus = stage;
+    fixPrize(*Game::Instance()->changeGui("GuiBonusSurpriseBox"), prize);
+    driver.runScript("tap ButtonOnClick\nwait 1");
+  };
+}
+
 std::vector<TourStop> menuStops() {
   return {
       {"menu", steps({})},
@@ -129,7 +139,9 @@ std::vector<TourStop> afterRunStops() {
       {"continue", steps({takeRevives, loseRun}, 2)},
       {"revive", steps({loseRun})},
       {"prize-box", steps({change("GuiBonusSurpriseBox")}, 1.5)},
-      {"prize", steps({change("GuiBonusSurpriseBox"), script("tap ButtonOnClick")}, 2)},
+      {"prize-coins", steps({openPrize(eBonusSurpriseType::coinPack2, eTypeBonusStage::bonusChina)})},
+      {"prize-board", steps({openPrize(eBonusSurpriseType::board, eTypeBonusStage::bonusDowntown)})},
+      {"prize-character", steps({openPrize(eBonusSurpriseType::character, eTypeBonusStage::bonusChina)})},
       {"surprise-box", steps({change("GuiRewards")})},
       {"surprise", steps({change("GuiRewards"), script("tap ButtonClick")}, 1.5)},
       {"record", steps({loseRun, change("GuiNewRecord")})},
@@ -240,6 +252,13 @@ void saveSeasonedPlayer(int bestScore) {
   prefs().setInt(Common::keyTutorialFinished, 1);
   prefs().setInt("BestScore", bestScore);
   prefs().setString("DailyRewardTime", timeText(localNow() + std::chrono::days(1)));
+}
+
+void fixPrize(Object& prizeBox, eBonusSurpriseType prize) {
+  prizeBox.get<GuiBonusSurpriseBox>()->probabityScript = {
+      "PrizeTable", [prize](Object& table) {
+        table.add<ProbabilityBonusSurpriseBox>().Items = {{"only", prize, 1}};
+      }};
 }
 
 void reachMainMenu(Driver& driver) {

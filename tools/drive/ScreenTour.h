@@ -7,6 +7,8 @@
 namespace trevant {
 
 class Driver;
+class Object;
+enum class eBonusSurpriseType;
 
 /// One look of one screen.
 struct TourStop {
@@ -22,6 +24,8 @@ const std::vector<TourStop>& screenTour();
 void saveSeasonedPlayer(int bestScore);
 /// From the first frame.
 void reachMainMenu(Driver& driver);
+/// Decides what a "GuiBonusSurpriseBox" that has not started yet will draw.
+void fixPrize(Object& prizeBox, eBonusSurpriseType prize);
 
 /// What is wrong with the interface as it stands: texts that are missing, too small or cut off, and buttons that
 /// are too small, overlap or leave the display.

@@ -222,7 +222,9 @@ MeshPtr chestLidMesh(Color wood, Color trim) {
     lid.glow(0.15F).paint(wood, shaded(wood, 1.2F)).extrude(halfDisc({0.48F, 0.44F}), 1.42F, across(0), 0.03F);
     lid.glow(0.35F).paint(trim).mirrored([&] { lid.extrude(halfDisc({0.52F, 0.49F}), 0.18F, across(0.5F)); });
     lid.bevelBox({1.5F, 0.09F, 1.04F}, 0.03F, {.at = {0, 0.06F, -chestHinge.z}});
-    return lid.extrude(outlines::star(0.19F), 0.1F, {.at = {0, 0.31F, -0.89F}, .turn = {38, 0, 0}}).build();
+    lid.extrude(outlines::star(0.19F), 0.1F, {.at = {0, 0.31F, -0.89F}, .turn = {38, 0, 0}});
+    // A dark lining, for a golden prize to stand out against.
+    return lid.glow(0).paint(shaded(wood, 0.5F)).box({1.3F, 0.02F, 0.84F}, {.at = {0, 0.01F, -chestHinge.z}}).build();
   });
 }
 

@@ -1,11 +1,8 @@
 #include "ScreensTest.h"
 #include "engine/render/Renderer.h"
 #include "game/gui/CountUp.h"
-#include "game/gui/afterrun/GuiBonusSurpriseBox.h"
 #include "game/gui/afterrun/GuiContinue.h"
 #include "game/gui/afterrun/GuiGameOver.h"
-#include "game/gui/afterrun/PrizeBoxRig.h"
-#include "game/run/bonus/ProbabilityBonusSurpriseBox.h"
 #include "game/services/ads/PnAds.h"
 
 namespace trevant {
@@ -83,10 +80,9 @@ TEST_F(AfterRunTest, EveryPrizeOfTheChestIsCreditedAndShown) {
                                                     {board, 0, 1, "Board Prize"},
                                                     {character, 0, 1, "Character Prize"}}) {
     const auto before = stock();
-    game().changeGui("GuiBonusSurpriseBox")->get<GuiBonusSurpriseBox>()->probabityScript = {
-        "Table", [only = prize](Object& table) {
-          table.add<ProbabilityBonusSurpriseBox>().Items = {{"only", only, 1}};
-        }};
+    game().destroyGui();
+    frames(2);
+    fixPrize(*game().changeGui("GuiBonusSurpriseBox"), prize);
     frames(2);
     EXPECT_EQ(stock(), std::pair(before.first + paid, before.second + items)) << display;
     play("tap ButtonOnClick\nwait 1.5");

@@ -47,8 +47,9 @@ TEST_F(ScreensTest, AFirstLaunchTeachesThenScoresAndARelaunchRemembers) {
   const std::pair result(game().getScore(), coins());
   EXPECT_GT(result.second, 0);
 
+  // The main menu would add the first daily gift.
   launch();
-  reachMainMenu(driver);
+  play("until Continue");
   EXPECT_EQ(std::pair(Configuration::Instance()->getBestScore(), coins()), result);
   EXPECT_TRUE(Configuration::Instance()->getTutorialFinished());
 }

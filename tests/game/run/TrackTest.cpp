@@ -9,6 +9,7 @@
 #include "game/run/pickups/PowerUpController.h"
 #include "game/run/pickups/PowerUpSpawner.h"
 #include "game/run/track/BusController.h"
+#include "game/run/track/MovingObstacle.h"
 #include "game/run/track/ObjectSpawner.h"
 #include "support/RunTest.h"
 
@@ -83,6 +84,25 @@ TEST_F(TrackTest, StreetsFollowTheCycleStartOverAndAreRemovedBehind) {
     ASSERT_LE(generator.getStreetsRoot()->childCount(), 3U);
   }
   EXPECT_EQ(generator.placedStreets(), expected);
+}
+
+TEST_F(TrackTest, TheLayoutTestRepeatsTheScenesStreetsFromTheSecond) {
+  using enum eStreetType;
+  openMenu();
+  useBareStreets();
+  float z = 3000;
+  for (const eStreetType type : {forest, beach, tunnel}) {
+    z -= 1000;
+    instantiate(game().getPrefabsList()->getStreet(type), {.position = Vec3(0, 0, z)}).setTag(tags::Street);
+  }
+  ObjectSpawner& generator = *game().objectSpawner;
+  generator._debug = true;
+  startRun();
+  for (int street = 0; street < 3; ++street) {
+    game().getPlayer()->setPosition(generator.object().position() + axis::forward);
+    frames(2);
+  }
+  EXPECT_THAT(generator.placedStreets(), ElementsAre(tunnel, beach, forest, beach, forest));
 }
 
 TEST_F(TrackTest, CoinRowsLieInLanesAndAreCollectedOrLeftBehind) {
@@ -188,6 +208,14 @@ TEST_F(TrackTest, ADrivingBusThatHitsTheCharacterEndsTheRunAndStops) {
   EXPECT_TRUE(bus->Collided());
   play("until GuiContinue\nwait 2");
   EXPECT_GT(bus->object().position().z - streets::busLength / 2, position().z + 0.5F);
+}
+
+TEST_F(TrackTest, AMovingObstacleSetsOffOneClipsRunBeforeItsOffset) {
+  startBareRun();
+  streets::addTaxi(obstacles(), {0, 0, 100}, true);
+  const Handle<MovingObstacle> taxi = findOfType<MovingObstacle>();
+  ASSERT_TRUE(runUntil([&] { return taxi->hasMoved(); }));
+  EXPECT_NEAR(taxi->DistanceToPlayer(), taxi->GetAnimationLength() * player().forwardSpeed() + taxi->zOffset, 1);
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ class FirstRunTest : public RunTest {
     options.virtualClockStart = Driver::clockStart;
     launch();
     std::vector<std::string> lines;
-    driver.print = [&](const std::string& line) { lines.push_back(line); };
+    // The draw calls depend on what earlier launches in this process left in the caches of glyphs and pictures.
+    driver.print = [&](const std::string& line) { lines.push_back(line.substr(0, line.find("drawCalls"))); };
     play(R"(tap Continue
             tap Play
             until GuiTutorial

@@ -1,8 +1,9 @@
 #include "drive/ScreenTour.h"
 
 #include "content/screens/debug/DebugScreens.h"
-#include "content/screens/settings/ConsentScreens.h"
 #include "content/screens/promotion/Promotion.h"
+#include "content/screens/run/RunScreens.h"
+#include "content/screens/settings/ConsentScreens.h"
 #include "drive/Driver.h"
 #include "engine/io/Prefs.h"
 #include "engine/scene/Scene.h"
@@ -138,6 +139,7 @@ std::vector<TourStop> afterRunStops() {
   return {
       {"continue", steps({takeRevives, loseRun}, 2)},
       {"revive", steps({loseRun})},
+
       {"prize-box", steps({change("GuiBonusSurpriseBox")}, 1.5)},
       {"prize-coins", steps({openPrize(eBonusSurpriseType::coinPack2, eTypeBonusStage::bonusChina)})},
       {"prize-board", steps({openPrize(eBonusSurpriseType::board, eTypeBonusStage::bonusDowntown)})},
@@ -181,6 +183,14 @@ Step create(Template (*source)()) {
 
 void giveConsent(Driver& /*driver*/) {
   PrivacyManager::Instance()->ChangePrivacyConsentStatus(PrivacyConsentStatus::GDPR_accepted);
+}
+
+std::vector<TourStop> unopenedStops() {
+  return {
+      {"doubled-coins", steps({startRun, setRecordWithCoins, create(screens::doubledCoinsDisplay)})},
+      {"waiting", steps({create(screens::waitingForAd)})},
+      {"saving", steps({create(screens::savingNotice)})},
+  };
 }
 
 std::vector<TourStop> giftStops() {
@@ -240,7 +250,8 @@ std::vector<TourStop> promotionStops() {
 const std::vector<TourStop>& screenTour() {
   static const std::vector<TourStop> tour = [] {
     std::vector<TourStop> all;
-    for (const auto& stops : {menuStops(), runStops(), afterRunStops(), storeStops(), giftStops(), settingsStops(), promotionStops()}) {
+    for (const auto& stops : {menuStops(), runStops(), afterRunStops(), storeStops(), giftStops(), settingsStops(),
+                              unopenedStops(), promotionStops()}) {
       all.insert(all.end(), stops.begin(), stops.end());
     }
     return all;

@@ -1,4 +1,5 @@
 #include "ScreensTest.h"
+#include "content/screens/run/RunScreens.h"
 #include "engine/render/Renderer.h"
 #include "game/gui/CountUp.h"
 #include "game/gui/afterrun/GuiContinue.h"
@@ -18,7 +19,7 @@ TEST_F(AfterRunTest, OnlyAWatchedVideoOrAReviveContinuesTheRun) {
   EXPECT_TRUE(findOfType<GuiContinue>()->secondsLeft() > 7.5F && !Driver::find("ReviveOnClick"));
   PnAds::instance()->onAdRewardedClosedResult("true");
   play("tap ContinueAd\ntap Skip\ngone SystemAd\nwait 0.2");
-  EXPECT_EQ(screens(), "GuiContinue");
+  EXPECT_EQ(openScreens(), "GuiContinue");
   play("tap ContinueAd\nuntil SystemAd 1\nuntil GuiCountDown 5\nuntil GuiHud 2");
 
   MyStore::Instance()->FindRevives()->stock = 1;
@@ -36,7 +37,7 @@ TEST_F(AfterRunTest, WithNothingToOfferTheCountdownRunsOutAndTheBackKeyHurriesIt
   reachMenu();
   startRun();
   loseRun();
-  play("wait 0.3");
+  play("wait 0.42");
   EXPECT_TRUE(shows("08"));
   EXPECT_FALSE(Driver::find("ContinueAd") || Driver::find("ReviveOnClick"));
   play("back");
@@ -59,7 +60,7 @@ TEST_F(AfterRunTest, ShowcasesComeInOrderAndLeaveNothingBehind) {
 
   const int before = coins();
   play("tap ButtonClick\nback\nwait 0.8");
-  EXPECT_EQ(screens(), "GuiRewards");
+  EXPECT_EQ(openScreens(), "GuiRewards");
   EXPECT_TRUE(coins() > before && shows(groupedNumber(coins() - before)));
   play("wait 0.1\nback\nuntil GuiNewRecord 1\nwait 0.1\nback\nuntil GuiGameOver 1\ntap Restart\nuntil GuiHud");
   EXPECT_FALSE(Driver::find("Stage Camera"));
@@ -102,7 +103,7 @@ TEST_F(AfterRunTest, DoublingPaysOnceAndOnlyForAWatchedVideo) {
   const int before = coins();
 
   play("tap DoubleCoins\ntap Skip\nuntil GuiSkippedAd 1\nwait 0.1\nback\nwait 3");
-  EXPECT_EQ(screens(), "GuiGameOver");
+  EXPECT_EQ(openScreens(), "GuiGameOver");
   EXPECT_EQ(coins(), before);
   EXPECT_FALSE(shows(groupedNumber(2 * collected)));
 
@@ -114,6 +115,18 @@ TEST_F(AfterRunTest, DoublingPaysOnceAndOnlyForAWatchedVideo) {
   launch();
   reachMainMenu(driver);
   EXPECT_EQ(coins(), before + collected);
+}
+
+TEST_F(AfterRunTest, TheUnopenedDisplaysWorkBesideTheGameOverScreen) {
+  reachMenu();
+  collect(ePowerUpType::coin, 40);
+  game().changeGui("GuiGameOver");
+  instantiate(screens::doubledCoinsDisplay());
+  Object& wait = instantiate(screens::waitingForAd());
+  play("until Restart\nwait 1\nback");
+  EXPECT_TRUE(shows("80") && shows("40") && Driver::find("GuiGameOver"));
+  destroy(wait);
+  play("back\nuntil GuiMainMenu 1");
 }
 
 TEST_F(AfterRunTest, TheButtonsComeEvenWhenTheAdsLayerNeverAnswers) {

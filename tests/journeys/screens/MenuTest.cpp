@@ -14,12 +14,12 @@ TEST_F(MenuTest, TheBackKeyClosesOnlyTheScreenOnTopAndAtLastQuits) {
   for (const char* button : {"FreeCoins", "ShowMissions", "Settings", "OnLeaderboardButtonClick"}) {
     driver.tap(button);
     play("wait 0.5\nback\nwait 0.5");
-    EXPECT_EQ(screens(), "GuiMainMenu") << button;
+    EXPECT_EQ(openScreens(), "GuiMainMenu") << button;
   }
   play("back");
-  EXPECT_EQ(screens(), "GuiMainMenu GuiAdsNative");
+  EXPECT_EQ(openScreens(), "GuiMainMenu GuiAdsNative");
   play("back\nwait 0.2");
-  EXPECT_EQ(screens(), "GuiMainMenu");
+  EXPECT_EQ(openScreens(), "GuiMainMenu");
   EXPECT_FALSE(app->quitRequested());
   play("back\ntap YesButtonOnClick");
   EXPECT_TRUE(app->quitRequested());
@@ -38,7 +38,7 @@ TEST_F(MenuTest, RubiesAreCreditedAtOnceAndOnlyOnceAndTheGiftWaitsItsTurn) {
   prefs().setInt(MyStore::keyRubiesToCoins, 3);
   reachMainMenu(driver);
   frames(2);
-  EXPECT_EQ(screens(), "GuiMainMenu GuiRubiesXCoins");
+  EXPECT_EQ(openScreens(), "GuiMainMenu GuiRubiesXCoins");
   EXPECT_EQ(coins(), 1500);
   play("until Accept");
   EXPECT_TRUE(shows("1.500"));

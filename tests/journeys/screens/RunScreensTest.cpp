@@ -27,14 +27,14 @@ class RunScreensTest : public ScreensTest {
 
 TEST_F(ScreensTest, AFirstLaunchTeachesThenScoresAndARelaunchRemembers) {
   reachMainMenu(driver);
-  EXPECT_EQ(screens(), "GuiMainMenu");
+  EXPECT_EQ(openScreens(), "GuiMainMenu");
   std::set<std::string> seen;
   driver.afterFrame = [&] {
     if (gameTime().frame() % 20 == 0) std::ranges::copy(visibleTexts(), std::inserter(seen, seen.end()));
   };
   startRun();
   play("back");
-  EXPECT_EQ(screens(), "GuiTutorial GuiHud");
+  EXPECT_EQ(openScreens(), "GuiTutorial GuiHud");
   EXPECT_FALSE(Driver::find("setPause"));
   play("autoplay 450\nuntil setPause 1");
   driver.afterFrame = nullptr;
@@ -63,11 +63,11 @@ TEST_F(RunScreensTest, PauseStopsTheRunAndTheCountdownGivesItBack) {
 
   play("back\nwait 0.2");
   for (const char* digit : {"3", "2", "1"}) {
-    EXPECT_EQ(screens(), "GuiCountDown");
+    EXPECT_EQ(openScreens(), "GuiCountDown");
     EXPECT_TRUE(shows(digit)) << digit;
     play("wait 0.45");
   }
-  EXPECT_EQ(screens(), "GuiHud");
+  EXPECT_EQ(openScreens(), "GuiHud");
   EXPECT_EQ(gameTime().scale, Common::cTimeScale);
 
   play("back\ntap MainMenu\nuntil GuiMainMenu 1");
@@ -79,7 +79,7 @@ TEST_F(RunScreensTest, ACountdownThatAPauseOrALossClosesResumesNothing) {
   MyStore::Instance()->FindRevives()->stock = 2;
   loseRun();
   play("tap ReviveOnClick\nuntil GuiCountDown 1\nbackground\nwait 2");
-  EXPECT_EQ(screens(), "GuiMissions");
+  EXPECT_EQ(openScreens(), "GuiMissions");
   EXPECT_EQ(gameTime().scale, 0);
 
   play("tap Resume\nuntil GuiHud 2");
@@ -89,7 +89,7 @@ TEST_F(RunScreensTest, ACountdownThatAPauseOrALossClosesResumesNothing) {
   play("wait 0.1");
   EXPECT_EQ(gameTime().scale, Common::cTimeScale);
   play("until GuiContinue 3");
-  EXPECT_EQ(screens(), "GuiContinue");
+  EXPECT_EQ(openScreens(), "GuiContinue");
 }
 
 TEST_F(RunScreensTest, IndicatorsTakeTheFirstFreeSlotAndTheirBadgesRunDown) {
@@ -140,15 +140,17 @@ TEST_F(RunScreensTest, ACardReusesTheHudButOpensNoneOverALostRun) {
   gameTime().scale = 1;
   hud().hideHud();
   game().addGui("guiFinishBonusStage");
-  play("gone guiFinishBonusStage 2\nwait 0.4");
-  EXPECT_EQ(screens(), "GuiHud");
+  play("wait 1");
+  EXPECT_FALSE(shows("x1"));
+  play("gone guiFinishBonusStage 1\nwait 0.4");
+  EXPECT_EQ(openScreens(), "GuiHud");
   EXPECT_TRUE(shows("x1"));
 
   game().addGui("guiStartBonusStage");
   frames(2);
   crash();
   play("wait 3");
-  EXPECT_EQ(screens(), "GuiContinue");
+  EXPECT_EQ(openScreens(), "GuiContinue");
 }
 
 TEST_F(RunScreensTest, TheBonusTutorialLetsOnlyTheAskedSwipeThrough) {

@@ -30,7 +30,7 @@ class ScreensTest : public GameTest {
     for (int i = 0; i < count; ++i) game().setCollectableCollided(type, {});
   }
   /// The open screens, oldest first, with a space between.
-  static std::string screens() {
+  static std::string openScreens() {
     std::string names;
     for (const auto& screen : findAllByTag("Gui")) {
       names += (names.empty() ? "" : " ") + screen->name().substr(0, screen->name().rfind("(Clone)"));

@@ -12,42 +12,49 @@ using namespace kit;
 constexpr Stage gameOverStage{.foot = {0, 110}, .unit = 74};
 constexpr Vec2 resultSize{880, 340};
 
-/// Empties the image on its object as the continue offer runs out.
-class OfferClock final : public Component {
+/// Empties the ring as the offer on its object runs out, and says so when it has no button.
+class OfferLook final : public Component {
  public:
-  Handle<GuiContinue> offer;
+  Handle<Image> ring;
+  Handle<Object> nothingNote;
 
   void lateUpdate() override {
     const auto total = static_cast<float>(std::max(ServerParameters::Instance()->ContinueTime, 1));
-    object().get<Image>()->fillAmount = offer->secondsLeft() / total;
+    const GuiContinue& offer = *object().get<GuiContinue>();
+    ring->fillAmount = offer.secondsLeft() / total;
+    nothingNote->setActive(!offer.btn_revive->activeSelf() && !offer.btn_rewardedAd->activeSelf());
   }
 };
 
 void addClock(Object& frame, GuiContinue& offer) {
-  Object& clock = group(frame, "Clock", top({0, -360}, Vec2(420)));
+  Object& clock = group(frame, "Clock", left({178, -22}, Vec2(250)));
   image(clock, "Rim", discArt(), fill(), palette::ink);
-  Image& ring = image(clock, "Ring", discArt(), fill(12), palette::gold);
+  Image& ring = image(clock, "Ring", discArt(), fill(8), palette::gold);
   ring.fill = Image::Fill::radial;
-  ring.object().add<OfferClock>().offer = offer;
-  image(clock, "Hub", discArt(), fill(46), palette::ink);
-  pulse(iconImage(clock, "heart", middle({0, -12}, Vec2(300))).object(), 0.06F);
-  offer._textTimer = text(clock, "Seconds", "00", middle({-3, 0}, {220, 150}), {.size = 120});
+
+  image(clock, "Hub", discArt(), fill(28), palette::ink);
+  pulse(iconImage(clock, "heart", middle({0, -8}, Vec2(186))).object(), 0.06F);
+  offer._textTimer = text(clock, "Seconds", "00", middle({-2, 0}, {140, 100}), {.size = 78});
 }
 
-void addContinueButtons(Object& frame, GuiContinue& offer) {
-  const Anchoring place = bottom({0, 160}, {680, 190});
-  offer.btn_rewardedAd = pulse(button(frame, calls("ContinueAd", offer, &GuiContinue::ContinueAd), place,
-                                      {Tone::orange, "video", "continue_video", 64}),
+void addContinueButtons(Object& bar, GuiContinue& offer) {
+  const Anchoring place = middle({}, {610, 190});
+  Object& offers = group(bar, "Offers", right({-365, -28}, place.sizeDelta));
+
+  label(offers, "Nothing", "continue_nothing", inset(40, 50, 40, 26), sentence(44, palette::sky));
+  offer.btn_rewardedAd = pulse(button(offers, calls("ContinueAd", offer, &GuiContinue::ContinueAd), place,
+                                      {Tone::orange, "video", "continue_video", 58}),
                                0.025F);
-  Object& revive = button(frame, calls("ReviveOnClick", offer, &GuiContinue::ReviveOnClick), place,
-                          {Tone::green, "heart", "continue_revive", 64});
+  Object& revive = button(offers, calls("ReviveOnClick", offer, &GuiContinue::ReviveOnClick), place,
+                          {Tone::green, "heart", "continue_revive", 58});
   offer.btn_revive = pulse(revive, 0.025F);
   offer.useBtn = face(revive);
   Object& stock = card(face(revive), "Stock", topRight({-20, -6}, {120, 96}), Tone::red);
   offer.revivesCounter = text(stock, "Count", "0", inset(14, 12, 14, 0), {.size = 54});
 }
 
-Text& addResultRow(Object& result, std::string name, std::string_view picture, std::string textId, float y, Color color) {
+Text& addResultRow(Object& result, std::string name, std::string_view picture, std::string textId, float y,
+                   Color color) {
   Object& row = well(result, std::move(name), middle({0, y}, {760, 112}));
   iconImage(row, picture, left({64, 0}, Vec2(96)));
   label(row, "Caption", std::move(textId), left({260, 0}, {250, 90}),
@@ -63,11 +70,13 @@ void addResult(Object& pivot, GuiGameOver& gui) {
   gui.text_score = addResultRow(result, "Score", "trophy", "gameover_score", 70, palette::white);
   gui.text_coinsRace = addResultRow(result, "Run Coins", "coin", "gameover_coins", -56, palette::gold);
   gui.coinsDoubledImage =
-      sway(popIn(image(result, "Doubled", icon("multiplier"), right({-10, -110}, Vec2(150))).object()), 10).setActive(false);
-  gui.btn_doublecoins = pulse(popIn(button(holder, calls("DoubleCoins", gui, &GuiGameOver::DoubleCoins),
-                                           middle({0, -475}, {700, 170}), {Tone::orange, "video", "gameover_double", 58})),
-                              0.025F)
-                            .setActive(false);
+      sway(popIn(image(result, "Doubled", icon("multiplier"), right({-10, -110}, Vec2(150))).object()), 10)
+          .setActive(false);
+  gui.btn_doublecoins =
+      pulse(popIn(button(holder, calls("DoubleCoins", gui, &GuiGameOver::DoubleCoins), middle({0, -475}, {700, 170}),
+                         {Tone::orange, "video", "gameover_double", 58})),
+            0.025F)
+          .setActive(false);
 }
 
 void addWays(Object& pivot, GuiGameOver& gui) {
@@ -84,12 +93,18 @@ void addWays(Object& pivot, GuiGameOver& gui) {
 
 Template continueOffer() {
   return {"GuiContinue", [](Object& root) {
-            popUp(root, order::screen);
+            screen(root);
             auto& offer = root.add<GuiContinue>();
-            Object& frame = window(root, {880, 900}, "continue_title");
-            closeButton(frame, calls("ShowReward", offer, &GuiContinue::ShowReward));
-            addClock(frame, offer);
-            addContinueButtons(frame, offer);
+            // Low and without a veil, so that the guard's catch stays in view. It comes late enough for the last
+            // swipes of the run not to press anything.
+            Object& bar = slideIn(panel(root, "Bar", bottom({0, 250}, {980, 410})), {0, -500}, 0.3F);
+            ribbon(bar, "continue_title", top({0, -10}, {760, 150}));
+            closeButton(bar, calls("ShowReward", offer, &GuiContinue::ShowReward));
+            addClock(bar, offer);
+            addContinueButtons(bar, offer);
+            auto& look = root.add<OfferLook>();
+            look.ring = bar.findDeep("Ring")->get<Image>();
+            look.nothingNote = bar.findDeep("Nothing");
 
             Image& veil = image(root, "Loading", nullptr, fill(), withAlpha(palette::ink, 0.7F));
             veil.raycastTarget = true;

@@ -10,7 +10,6 @@
 #include "engine/render/TextMesh.h"
 #include "game/gui/afterrun/GuiBonusSurpriseBox.h"
 #include "game/gui/afterrun/PrizeBoxRig.h"
-#include "game/gui/widgets/Spinners.h"
 
 namespace trevant::screens {
 namespace {
@@ -139,14 +138,12 @@ void addDisplays(Object& prize, BonusSurpriseBoxPivots& pivots) {
   pivots.textQuantityConsumables = quantity;
 
   Object& board = prize.child("Board Prize", {0, 0.2F, 0}).setActive(false).setLocalEuler({0, 0, -25});
-  Object& turning = board.child("Turning");
-  turning.add<RotateBackGround>();
   pivots.rootBoardPrize = board;
-  pivots.pivotBoardNormal = turning.child("Normal").setLocalEuler({-90, 0, 0}).setLocalScale(2.4F);
-  pivots.pivotBoardSizeChange = turning.child("Smaller").setLocalEuler({-90, 0, 0}).setLocalScale(2);
+  pivots.pivotBoardNormal = board.child("Normal").setLocalEuler({-90, 0, 0}).setLocalScale(2.7F);
+  pivots.pivotBoardSizeChange = board.child("Smaller").setLocalEuler({-90, 0, 0}).setLocalScale(2.3F);
 
-  Object& character = prize.child("Character Prize", {0, -2.6F, 0}).setActive(false);
-  pivots.pivotCharacter = character.child("Character").setLocalEuler({0, 186, 0}).setLocalScale(2.6F);
+  Object& character = prize.child("Character Prize", {0, -3.1F, 0}).setActive(false);
+  pivots.pivotCharacter = character.child("Character").setLocalEuler({0, 186, 0}).setLocalScale(2.3F);
 }
 
 Template boxRig() {

@@ -29,7 +29,7 @@ Object& addCard(Object& root, float seconds, bool finished) {
   gui.secondsActive = seconds;
   gui.finished = finished;
 
-  Object& fading = group(root, "Card", middle({0, 480}, {1000, 400}));
+  Object& fading = group(root, "Card", anchored({0.5F, 0.76F}, {}, {1000, 400}));
   fading.add<CanvasGroup>();
   const AnimationClip leave =
       AnimationClip("Leave", seconds).property("Card", setOpacity, {{seconds - 0.25F, 1}, {seconds, 0}});
@@ -75,12 +75,12 @@ Template bonusWonCard() {
   return {"guiFinishBonusStage", [](Object& root) {
             Object& content = addCard(root, finishSeconds, true);
             rays(content, middle({}, Vec2(1000)));
+            sparkles(content, fill(-40));
             for (const float side : {-1.0F, 1.0F, 0.0F}) {
               const Anchoring place = middle({side * 190, side == 0 ? 120 : 80}, Vec2(side == 0 ? 230 : 170));
               popIn(iconImage(content, "star", place).object().setLocalEuler({0, 0, side * -16}), 0.25F + side * 0.1F);
             }
             ribbon(content, "bonus_complete", middle({0, -80}, {940, 170}), Tone::green);
-            sparkles(content, fill());
           }};
 }
 

@@ -29,4 +29,9 @@ Template unlockCharacter();
 Template gameOver();
 Template ratePopUp();
 
+/// Nothing in the game opens these.
+Template doubledCoinsDisplay();
+Template waitingForAd();
+Template savingNotice();
+
 }  // namespace trevant::screens

@@ -22,7 +22,7 @@ StringLanguageSettings& addHint(Object& root) {
   Object& hint = group(root, "Hint");
   hint.add<CanvasGroup>().alpha = 0;
   Object& plate = card(hint, "Caption", top({0, -455}, {980, 170}), Tone::navy);
-  Object& gesture = group(hint, "Gesture", middle({0, -470}, Vec2(400)));
+  Object& gesture = group(hint, "Gesture", anchored({0.5F, 0.21F}, {}, Vec2(400)));
   image(gesture, "Arrow", icon("arrow"), middle({}, Vec2(270)));
   Object& finger = group(gesture, "Finger", middle({}, {}));
   finger.add<CanvasGroup>();

@@ -24,7 +24,7 @@ TEST_P(CycleTest, TheBotRunsWithoutALoss) {
   prefs().setInt(Common::keyCycleFamily, outing.family);
   const cycles::Cycle wanted = cycles::family(outing.family).at(outing.cycle);
   while (!std::ranges::equal(game().objectSpawner->streetCycle(), wanted, same)) game().Init();
-  startRun();
+  pressPlay();
   driver.framesPerSecond = outing.framesPerSecond;
   Bot(driver).playTo(outing.distance);
   EXPECT_GT(game().getCoinsCount(), outing.distance / 20);
@@ -37,6 +37,7 @@ std::vector<Outing> everyCycle() {
       for (const int framesPerSecond : {30, 60}) outings.push_back({family, cycle, framesPerSecond});
     }
   }
+  outings.push_back({.family = 2, .distance = 100000});
   return outings;
 }
 
@@ -46,8 +47,9 @@ INSTANTIATE_TEST_SUITE_P(DISABLED_Full, CycleTest, testing::ValuesIn(everyCycle(
 using AutoplayTest = TrackJourney;
 
 TEST_F(AutoplayTest, PassesTheTutorialUntouched) {
-  openMenu(false);
-  startRun();
+  prefs().setInt(Common::keyTutorialFinished, 0);
+  openMenu();
+  pressPlay();
   ASSERT_EQ(game().GameState, eGameState::tutorial);
   play("autoplay 360");
   EXPECT_EQ(game().GameState, eGameState::play);
@@ -57,7 +59,7 @@ TEST_F(AutoplayTest, PassesTheTutorialUntouched) {
 
 TEST_F(AutoplayTest, FailsWhenTheRunIsLost) {
   openMenu();
-  startRun();
+  pressPlay();
   ASSERT_TRUE(runUntil([] { return game().GameState == eGameState::lose; }));
   EXPECT_THROW(play("autoplay 5000"), DriveError);
 }

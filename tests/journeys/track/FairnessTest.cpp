@@ -17,14 +17,14 @@ class FairnessTest : public TrackJourney, public testing::WithParamInterface<Tri
 TEST_P(FairnessTest, TheBotPassesEveryComplexUntouched) {
   const auto [lane, speed, every] = GetParam();
   openMenu();
-  startRun();
+  pressPlay();
   const std::vector<Template> complexes = streets::complexTemplates();
   for (std::size_t i = 0; i < complexes.size(); i += every) {
     const eStreetType type = complexes[i].inspect<ObstacleController>()->StreetType;
     SCOPED_TRACE(toString(type) + " " + complexes[i].name());
     const float start = layTrack(type, complexes[i], speed);
     placeRunner(lane, streets::floorPlan(type).entryLevel, start - 20);
-    ASSERT_TRUE(runUntil([&] { return position().z >= start; }));
+    runTo(start);
     ASSERT_NEAR(player().forwardSpeed(), speed, 0.5);
     ASSERT_NEAR(position().x, static_cast<float>(lane) * Common::cLaneWidth, 0.1);
 

@@ -1,6 +1,8 @@
 #include "TrackJourney.h"
 #include "content/tuning.h"
+#include "engine/core/Display.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "game/Layers.h"
 
 namespace trevant {
@@ -25,9 +27,10 @@ class LandingTest : public TrackJourney, public testing::WithParamInterface<Drop
   }
 
   static bool hidden() {
-    const Vec3 camera = findByName("Main Camera")->position();
-    const Vec3 toHead = position() + axis::up * tuning::character::capsuleHeight - camera;
-    return blocked({camera, toHead}, glm::length(toHead), maskOf(layers::Ground));
+    const Vec3 head = position() + axis::up * tuning::character::capsuleHeight;
+    const Vec3 eye = camera().position();
+    const bool inPicture = Rect{{}, Vec2(display().size)}.contains(camera().get<Camera>()->worldToScreen(head));
+    return !inPicture || blocked({eye, head - eye}, glm::distance(head, eye), maskOf(layers::Ground));
   }
 
   /// Lets the run go on without a swipe: it must be lost, or still be moving and in sight.
@@ -60,7 +63,7 @@ class LandingTest : public TrackJourney, public testing::WithParamInterface<Drop
 TEST_P(LandingTest, AFlightAndAReviveMayEndAnywhere) {
   const auto [type, spacing] = GetParam();
   openMenu();
-  startRun();
+  pressPlay();
   int trial = 0;
   for (float along = -12; along < streets::streetLength; along += spacing, ++trial) {
     const float speed = trial % 2 == 0 ? 15 : 40;

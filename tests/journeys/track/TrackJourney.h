@@ -13,7 +13,7 @@
 #include "game/run/pickups/PowerUpSpawner.h"
 #include "game/run/track/ObjectSpawner.h"
 #include "game/run/track/StreetController.h"
-#include "support/GameTest.h"
+#include "support/RunTest.h"
 
 namespace trevant {
 
@@ -30,20 +30,12 @@ class BumpCounter final : public Component {
 
 /// The real game, on its own track or on one that the test lays. Suites named "DISABLED_Full" are the long forms that
 /// scripts/prove-track runs.
-class TrackJourney : public GameTest {
+class TrackJourney : public RunTest {
  protected:
-  static Game& game() { return *Game::Instance(); }
-  static PlayerController& player() { return *game().getPlayerController(); }
-  static Vec3 position() { return game().getPlayer()->position(); }
-
-  void openMenu(bool tutorialDone = true) {
-    prefs().setInt(Common::keyTutorialFinished, tutorialDone ? 1 : 0);
-    play("tap Continue\n until GuiMainMenu");
-  }
-
-  void startRun() {
+  /// Starts the run that the menu has prepared, and counts its bumps.
+  void pressPlay() {
     game().setInitGame();
-    ASSERT_TRUE(runUntil([] { return game().isRunning(); }));
+    driver.waitFor([] { return game().isRunning(); }, 5, "the run's start");
     counter = createObject("BumpCounter").add<BumpCounter>();
   }
 
@@ -78,7 +70,7 @@ class TrackJourney : public GameTest {
     if (lane != 0) driver.swipe(lane < 0 ? Swipe::left : Swipe::right);
     driver.wait(0.05);
     runner.setPosition({static_cast<float>(lane) * Common::cLaneWidth, y, z});
-    findOn<CameraFollow>("Main Camera")->setPlay();
+    camera().get<CameraFollow>()->setPlay();
     counter->bumps = 0;
   }
 

@@ -25,15 +25,17 @@ void trafficCone(MeshBuilder& model, Vec3 at) {
 
 /// A flat arrowhead that points along +z.
 void chevron(MeshBuilder& model, float z) {
-  model.mirrored([&] { model.quad({0, 0.03F, z + 1.5F}, {0.8F, 0.03F, z + 0.6F}, {0.8F, 0.03F, z}, {0, 0.03F, z + 0.9F}); });
+  model.mirrored([&] {
+    model.quad({0, 0.03F, z + 1.5F}, {0.8F, 0.03F, z + 0.6F}, {0.8F, 0.03F, z}, {0, 0.03F, z + 0.9F});
+  });
 }
 
 }  // namespace
 
 void roadHurdle(MeshBuilder& model) {
   model.mirrored([&] {
-    model.paint(orange).extrude({{-0.5F, 0}, {-0.28F, 0}, {0, 0.5F}, {0.28F, 0}, {0.5F, 0}, {0.1F, 1}, {-0.1F, 1}}, 0.2F,
-                                {.at = {1.1F, 0, 0.14F}, .turn = {0, 90, 0}});
+    model.paint(orange).extrude({{-0.5F, 0}, {-0.28F, 0}, {0, 0.5F}, {0.28F, 0}, {0.5F, 0}, {0.1F, 1}, {-0.1F, 1}},
+                                0.2F, {.at = {1.1F, 0, 0.14F}, .turn = {0, 90, 0}});
   });
   stripedBoard(model, {obstacleWidth, 0.5F, 0.14F}, {0, 0.75F, -0.2F});
   model.paint(white).box({2.2F, 0.14F, 0.08F}, {.at = {0, 0.26F, -0.2F}});
@@ -41,7 +43,7 @@ void roadHurdle(MeshBuilder& model) {
 }
 
 void concreteHurdle(MeshBuilder& model) {
-  const std::vector<Vec2> profile{{-0.45F, 0}, {0.45F, 0}, {0.45F, 0.2F}, {0.2F, 0.42F},
+  const std::vector<Vec2> profile{{-0.45F, 0}, {0.45F, 0}, {0.45F, 0.2F},  {0.2F, 0.42F},
                                   {0.2F, 1},   {-0.2F, 1}, {-0.2F, 0.42F}, {-0.45F, 0.2F}};
   model.paint(shaded(concrete, 0.8F), concrete).extrude(profile, obstacleWidth, {.turn = {0, 90, 0}}, 0.05F);
   stripedBoard(model, {2.4F, 0.5F, 0.06F}, {0, 0.7F, -0.22F});
@@ -129,9 +131,12 @@ void planks(MeshBuilder& model) {
     const auto wobble = static_cast<float>(i * 7 % 5 - 2);
     const Pose pose{.at = {wobble * 0.04F, -0.03F, length * ((static_cast<float>(i) + 0.5F) / count - 0.5F)},
                     .turn = {0, wobble, 0}};
-    model.paint(shaded(rgb(0xE2A862), 0.94F + wobble * 0.04F)).box({2.7F, 0.16F, length / count - 0.07F}, pose);
+    model.paint(shaded(rgb(0xF7D79C), 0.94F + wobble * 0.04F)).box({2.7F, 0.16F, length / count - 0.07F}, pose);
   }
-  model.paint(darkWood).mirrored([&] { model.box({0.3F, 0.4F, length}, {.at = {1, -0.3F, 0}}); });
+  model.mirrored([&] {
+    model.paint(darkWood).box({0.3F, 0.4F, length}, {.at = {1, -0.3F, 0}});
+    model.paint(rgb(0x2FB8E6)).box({0.16F, 0.14F, length}, {.at = {1.25F, 0.1F, 0}});
+  });
 }
 
 }  // namespace trevant::streets::parts

@@ -5,7 +5,8 @@
 namespace trevant::streets::parts {
 namespace {
 
-constexpr Color copper = rgb(0xE58A4E);
+/// Nothing like the brick behind it.
+constexpr Color enamel = rgb(0xA98CFF);
 constexpr Color pipeBlue = rgb(0x4FA3D9);
 
 /// A pipe across the lane, painted in red and white rings.
@@ -39,13 +40,14 @@ void highPipes(MeshBuilder& model) {
   ringedPipe(model, 0.38F, barClearance + 0.55F);
   const std::vector<Vec3> arch{{-1.3F, 0, 0},   {-1.3F, 3.2F, 0}, {-1.0F, 3.6F, 0},
                                {1.0F, 3.6F, 0}, {1.3F, 3.2F, 0},  {1.3F, 0, 0}};
-  model.paint(shaded(copper, 0.7F), copper).tube(arch, 0.16F);
+  model.paint(steel, white).tube(arch, 0.16F);
   duckSign(model, {0, 2.92F, -0.15F});
 }
 
 void boiler(MeshBuilder& model) {
   model.paint(darkSteel).bevelBox({2.5F, 1.1F, 2.9F}, 0.12F, {.at = {0, 0.55F, 0}});
-  model.paint(shaded(copper, 0.75F), copper).lathe({{1.2F, 1}, {1.2F, 3.1F}, {0.95F, 3.55F}, {0.45F, 3.8F}, {0, 3.8F}}, {}, 12);
+  model.paint(shaded(enamel, 0.75F), enamel)
+      .lathe({{1.2F, 1}, {1.2F, 3.1F}, {0.95F, 3.55F}, {0.45F, 3.8F}, {0, 3.8F}}, {}, 12);
   model.paint(steel);
   for (const float y : {1.35F, 3.0F}) model.cylinder(1.26F, 0.16F, {.at = {0, y, 0}}, 12);
   valve(model, {0, 2.2F, -1.4F});
@@ -53,7 +55,7 @@ void boiler(MeshBuilder& model) {
 }
 
 void mainPipe(MeshBuilder& model, int livery) {
-  const Color paint = std::array{pipeBlue, copper, rgb(0x9C7BE0)}.at(static_cast<std::size_t>(livery));
+  const Color paint = std::array{pipeBlue, enamel, rgb(0xF27BB4)}.at(static_cast<std::size_t>(livery));
   model.paint(darkSteel).bevelBox({2.5F, 1.15F, busLength - 0.2F}, 0.12F, {.at = {0, 0.57F, 0}});
   model.paint(shaded(paint, 0.7F), paint).cylinder(1.2F, busLength - 0.2F, lyingAlong({0, 2.35F, 0}), 12);
   model.paint(steel);
@@ -69,7 +71,8 @@ void mainPipe(MeshBuilder& model, int livery) {
 void sewerMarker(MeshBuilder& model) {
   constexpr Vec3 middle{0, 1.3F, 0};
   model.paint(rgb(0x6C7C99)).cylinder(0.7F, 0.16F, lyingAlong(middle), 12).paint(steel);
-  for (const float y : {-0.3F, 0.0F, 0.3F}) model.box({y == 0 ? 1.1F : 0.85F, 0.12F, 0.22F}, {.at = middle + Vec3(0, y, 0)});
+  for (const float y : {-0.3F, 0.0F, 0.3F})
+    model.box({y == 0 ? 1.1F : 0.85F, 0.12F, 0.22F}, {.at = middle + Vec3(0, y, 0)});
   model.glow(1).paint(rgb(0x7DFF6B)).torus(0.82F, 0.1F, lyingAlong(middle), 14);
 }
 

@@ -136,6 +136,22 @@ void furnishSewer(Gallery& sewer) {
   });
 }
 
+/// The pipes and the slime follow the slope, where ribbed paving gives a grip.
+void furnishSlope(Layout& layout) {
+  MeshBuilder& mesh = layout.shapes;
+  onSlope(layout, [&](float length) {
+    for (float z = 1; z < length; z += 2) {
+      mesh.paint(shaded(flagstone, 0.8F));
+      spaced(3, Common::cLaneWidth, [&](float x) { mesh.sheet({2.2F, 0.16F}, {.at = {x, 0.03F, z}}); });
+    }
+    mesh.mirrored([&] {
+      mesh.glow(0.6F).paint(slime).sheet({0.8F, length}, {.at = {5.5F, 0.23F, length / 2}}).glow(0);
+      mesh.paint(teal).cylinder(0.42F, length, {{6.4F, 0.5F, length / 2}, {90, 0, 0}}, 6).paint(stone);
+      for (float z = 0; z <= length; z += length / 10) mesh.cylinder(0.54F, 0.3F, {{6.4F, 0.5F, z}, {90, 0, 0}}, 6);
+    });
+  });
+}
+
 void layWaterworksGreen(Layout& layout) {
   layout.spreadLand(cuttingEdge, lawn);
   layout.line(globeLamp(), 9.4F, 24, 12);
@@ -154,13 +170,14 @@ void arrangeSewer(Layout& layout) {
   markFloor(sewer, layout);
   addPipes(sewer);
   furnishSewer(sewer);
-  sewer.finish({.lampAt = {5.6F, 4.4F}, .lamp = {0.8F, 0.72F, 0.35F, 1}, .ambient = rgb(0x84A5A0)}, -undergroundDepth);
+  sewer.finish({.lampAt = {5.6F, 4.4F}, .lamp = {0.8F, 0.72F, 0.35F, 1}, .ambient = rgb(0x9DB8BC)}, -undergroundDepth);
   for (const float side : bothSides) {
     layout.flood(onSide(side, {channelX, wallX}), sewer.along, waterY - undergroundDepth, slime, slime);
   }
   layCutting(
       layout,
       {.mouth = vault(), .wall = brick, .trim = sandstone, .road = flagstone, .railing = teal, .laneLine = laneLine});
+  furnishSlope(layout);
   layWaterworksGreen(layout);
 }
 

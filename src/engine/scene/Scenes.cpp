@@ -45,6 +45,7 @@ void Scenes::change() {
   const std::string next = std::exchange(requested_, {});
   world().unloadScene();
   active_ = next;
+  logInfo("Scene {}", next);
   guarded(*this, [&] { world().loadScene(scenes_.find(next)->second); });
   world().tellAll([&next](Component& component) { component.onSceneLoaded(next); });
   world().startPending();

@@ -50,6 +50,7 @@ void Canvas::fitToView() {
 }
 
 void Canvas::onEnable() {
+  if (screen) logInfo("Screen {}", object().name());
   service<UiSystem>().add(*this);
   holdGame(holdsGame);
 }

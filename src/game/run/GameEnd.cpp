@@ -34,6 +34,8 @@ int achievementSteps(float amount) { return static_cast<int>(std::floor(amount /
 }  // namespace
 
 void Game::setLose() {
+  logInfo("The run is lost to {} in lane {} at z {:.0f}", _playerController->FrontCollided ? "a crash" : "the guard",
+          static_cast<int>(_playerController->carril()), _player->position().z);
   GameState = eGameState::lose;
   destroyGui();
   if (!Configuration::Instance()->getSound()) return;

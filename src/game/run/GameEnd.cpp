@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/core/Random.h"
+#include "game/Layers.h"
 #include "game/gui/afterrun/GuiBonusSurpriseBox.h"
 #include "game/progress/Configuration.h"
 #include "game/progress/catalogue/MyStore.h"
@@ -15,6 +16,7 @@
 #include "game/run/chase/GuardController.h"
 #include "game/run/materials/MaterialsController.h"
 #include "game/run/track/ObjectSpawner.h"
+#include "game/run/track/Pits.h"
 #include "game/services/analytics/FirebaseAnalyticsManager.h"
 #include "game/services/gameservices/GoogleServiceManager.h"
 #include "platform/Analytics.h"
@@ -28,6 +30,12 @@ constexpr float longestCatch = 2;
 constexpr float catchDistance = 0.01F;
 constexpr float afterRunDelay = 2;
 constexpr float unitsPerAchievementStep = 10;
+
+bool isInPit(Vec3 place) {
+  constexpr float aboveTheRim = 5;
+  const auto mouth = physics().raycast({place + axis::up * aboveTheRim, axis::down}, aboveTheRim, layers::solid);
+  return mouth && isPit(*mouth);
+}
 
 int achievementSteps(float amount) { return static_cast<int>(std::floor(amount / unitsPerAchievementStep)); }
 
@@ -54,7 +62,8 @@ void Game::setAnimationLose() {
 }
 
 void Game::loseStep() {
-  if (_playerController->InFracturedHole) _cameraController->GameStarted = false;
+  // Following down into a pit, the camera would end up with its nose on the road.
+  if (_playerController->InFracturedHole || isInPit(_player->position())) _cameraController->GameStarted = false;
   _playerController->setLose();
   _guardController->setLose();
   _magnetTimmer = 0;

@@ -142,6 +142,8 @@ TEST_F(RunEndTest, AFallIntoAPitIsLostAndCanBeContinued) {
   for (const bool fractured : {false, true}) {
     useBareStreets({.pits = {{40, 48}}, .fractured = fractured});
     startRun();
+    play("until GuiContinue");
+    EXPECT_GT(camera().position().y, 2) << "the camera stays out of the pit";
     loseAndContinue();
     play("until GuiHud");
     runTo(37);

@@ -14,6 +14,9 @@ namespace {
 constexpr float groundRayHeight = 0.9F;
 constexpr float groundRayLength = 1;
 constexpr float toeReach = 0.5F;
+constexpr float footReach = 0.25F;
+constexpr float shadowRayHeight = 0.5F;
+constexpr Vec3 shadowOffset{0, 0.02F, -0.2F};
 constexpr float fractureBounceSpeed = 10;
 constexpr float holeBounceSpeed = 15;
 constexpr float lowRayHeight = 0.4F;
@@ -67,25 +70,26 @@ void PlayerController::useBoardInHole() {
 }
 
 bool PlayerController::checkIsPreGrounded() {
-  const auto ahead = probe({0, 0.5F, 0.25F}, axis::down, _preGroundedDistance);
+  const auto ahead = probe({0, shadowRayHeight, footReach}, axis::down, _preGroundedDistance);
   const bool groundAhead = ahead && !isPit(*ahead);
   _shadowHitDistance = groundAhead ? ahead->distance : 0;
   _shadowHitPointY = groundAhead ? ahead->point.y : 0;
   _shadowHitNormal = groundAhead ? ahead->normal : axis::up;
   if (groundAhead) return true;
-  const auto behind = probe({0, 0.5F, -0.25F}, axis::down, _preGroundedDistance);
+  const auto behind = probe({0, shadowRayHeight, -footReach}, axis::down, _preGroundedDistance);
   return behind && !isPit(*behind);
 }
 
 void PlayerController::showShadow() {
   if (!_characterShadow) return;
-  const Vec3 anchor = _shadowAnchor->position();
+  Vec3 place = _shadowAnchor->position() + shadowOffset;
+  // The ground was met a little further ahead; on a way down, that height would bury the shadow.
+  const float slope = _shadowHitNormal.y > 0 ? _shadowHitNormal.z / _shadowHitNormal.y : 0;
+  place.y = _shadowHitPointY + shadowOffset.y + slope * (object().position().z + footReach - place.z);
   const float strength = _shadowHitDistance == 0 || _lose ? 0 : clamp01(1 - _shadowHitDistance);
   _characterShadow->tint.a = strength;
-  _characterShadow->object()
-      .setPosition({anchor.x, _shadowHitPointY + 0.02F, anchor.z - 0.2F})
-      .setLocalScale(strength)
-      .setEuler({angleBetween(axis::back, _shadowHitNormal) + 180, 0, 0});
+  _characterShadow->object().setPosition(place).setLocalScale(strength).setEuler(
+      {angleBetween(axis::back, _shadowHitNormal) + 180, 0, 0});
 }
 
 void PlayerController::checkFrontCollision() {
@@ -137,7 +141,7 @@ bool PlayerController::checkSideCollision() {
 }
 
 void PlayerController::checkUpCollision() {
-  const auto hit = probe({0, Height / 2, 0.25F}, axis::up, Height / 2);
+  const auto hit = probe({0, Height / 2, footReach}, axis::up, Height / 2);
   _upCollided = hit && !clearedByAscent(*hit) && !isHole(*hit);
 }
 

@@ -19,6 +19,7 @@ MaterialPtr worldSprite() { return fogged("WorldSprite", Shading::unlit, Blendin
 MaterialPtr worldGlow() { return fogged("WorldGlow", Shading::unlit, Blending::additive); }
 MaterialPtr worldSpark() { return fogged("WorldSpark", Shading::unlit, Blending::additive, "effects/sparkle.svg"); }
 MaterialPtr worldDrop() { return fogged("WorldDrop", Shading::unlit, Blending::alpha, "effects/drop.svg"); }
+MaterialPtr worldPuff() { return fogged("WorldPuff", Shading::unlit, Blending::alpha, "effects/puff.svg"); }
 
 MaterialPtr water() {
   return sharedMaterial("Water", [](Material& material) {
@@ -30,6 +31,8 @@ MaterialPtr water() {
   });
 }
 
-std::vector<MaterialPtr> bending() { return {world(), worldSprite(), worldGlow(), worldSpark(), worldDrop(), water()}; }
+std::vector<MaterialPtr> bending() {
+  return {world(), worldSprite(), worldGlow(), worldSpark(), worldDrop(), worldPuff(), water()};
+}
 
 }  // namespace trevant::materials

@@ -13,9 +13,10 @@ MaterialPtr world();
 MaterialPtr worldSprite();
 /// Unlit and additive, for glows in the world.
 MaterialPtr worldGlow();
-/// Particles: twinkling stars, and drops of water.
+/// Particles: twinkling stars, drops of water, and puffs of dust or fire.
 MaterialPtr worldSpark();
 MaterialPtr worldDrop();
+MaterialPtr worldPuff();
 /// Vertex colours under a pattern of ripples, which streets with water scroll.
 MaterialPtr water();
 

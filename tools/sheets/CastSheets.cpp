@@ -41,6 +41,11 @@ PlayerController& placePlayer(Studio& studio, eCharacterType type, const char* s
   return player;
 }
 
+Object& giveBoard(PlayerController& player) {
+  player._body->setLocalPosition(axis::up * player.alturaBoard);
+  return player._boardPosition->child(resources().load("Boards/Board0"));
+}
+
 void lightFrom(Studio& studio, Vec3 from) {
   studio.camera().atmosphere.sunDirection = glm::normalize(from + Vec3(2, 3, 0));
 }
@@ -83,9 +88,9 @@ void takeStrips(Studio& studio, const std::vector<Strip>& strips, Vec3 from) {
     placeGround(studio);
     PlayerController& player = placePlayer(studio, eCharacterType::character1, strip.state);
     for (const char* parameter : strip.raised) player._animation->setBool(parameter, true);
-    if (player._animation->getBool("isBoard")) player._boardPosition->child(resources().load("Boards/Board0"));
+    if (player._animation->getBool("isBoard")) giveBoard(player);
     if (strip.gear != nullptr) player.object().findDeep(strip.gear)->setActive(true);
-    studio.look(from, axis::up);
+    studio.look(from, axis::up * 1.1F);
     takeStrip(studio, strip.seconds);
   }
 }
@@ -134,7 +139,7 @@ void poses(Studio& studio) {
              {0.6F, 1.7F, 5.4F});
   for (int style = 0; style <= static_cast<int>(cast::RidingStyle::captain); ++style) {
     PlayerController& player = placePlayer(studio, eCharacterType::character3, "ShowBoard");
-    Object& board = player._boardPosition->child(resources().load("Boards/Board0"));
+    Object& board = giveBoard(player);
     board.get<BoardController>()->_animationOverride = cast::ridingOverrides(static_cast<cast::RidingStyle>(style));
     board.get<BoardController>()->ReplaceAnimator(*player._animation, player.CharacterType);
     studio.snap();
@@ -158,9 +163,9 @@ void story(Studio& studio) {
   placePuppet(studio, cast::cage()).get<ClipPlayer>()->play("arranca-jaula");
   stage("Arranca_personaje", "arranca", 2);
   studio.camera().fieldOfView = 34;
-  studio.look({9, 4, -9}, {0, 1.4F, -1.3F});
+  studio.look({6, 6, -17}, {0, 1, -3});
   stage("Correr", "corre", 0.5F);
-  studio.look({0, 5, -10}, {0, 1.6F, 0});
+  studio.look({0.4F, 5, -11}, {0.4F, 1.6F, 0});
   stage("atrapa-personaje", "atrapa", 2);
   stage("atrapa-personaje2", "atrapa2", 1.8F);
   stage("Flattened", "pierde-bus", 1);

@@ -37,7 +37,7 @@ inline const std::array all{
     Sheet{"circus", {540, 960}, 2, circus},
     Sheet{"boards", {240, 240}, 8, boards},
     Sheet{"obstacles", {480, 360}, 4, obstacles},
-    Sheet{"looks", {240, 340}, 8, looks},
+    Sheet{"looks", {360, 480}, 8, looks},
     Sheet{"looks-behind", {200, 280}, 8, looksFromBehind},
     Sheet{"portraits", {192, 192}, 7, portraits},
     Sheet{"moves", {200, 180}, 8, moves},

@@ -23,13 +23,14 @@ Object& addHidden(Object& parent, std::string name, Vec3 at = {}) {
 }
 
 void addPuffs(Object& object, Emitter emitter) {
+  emitter.spin = 180;
   emitter.sizeOverLife = {{0, 0.4F}, {0.3F, 1}, {1, 0.3F}};
-  object.add<ParticleSystem>(std::move(emitter), materials::worldDrop());
+  object.add<ParticleSystem>(std::move(emitter), materials::worldPuff());
 }
 
 MeshPtr jetpackMesh() {
   static const MeshPtr mesh = [] {
-    Sculpture pack(runnerRig());
+    Sculpture pack;
     pack.block(black, {0.3F, 0.36F, 0.24F}, {{0, 0, 0.03F}});
     pack.paired([&] {
       pack.placed({{tankX, 0, -0.04F}}, [&] {
@@ -67,7 +68,7 @@ MeshPtr shoesMesh(const Build& build) {
 
 MeshPtr magnetMesh() {
   static const MeshPtr mesh = [] {
-    Sculpture magnet(runnerRig());
+    Sculpture magnet;
     magnet.paired([&] {
       magnet.rod(red, {{0, 0, 0}, {0.09F, -0.02F, 0}, {0.16F, -0.1F, 0}, {0.17F, -0.28F, 0}}, 0.068F);
       magnet.glowing([&] { magnet.rod(white, {{0.17F, -0.28F, 0}, {0.17F, -0.39F, 0}}, 0.072F); });
@@ -106,7 +107,7 @@ Object& addJetpackTrail(const Skeleton& skeleton, const Build& build) {
                                              .spread = 7,
                                              .startSpeed = 6,
                                              .lifetime = 0.4F,
-                                             .size = 0.42F,
+                                             .size = 0.5F,
                                              .colors = {rgb(0xFF6A1C), rgb(0xFFA826), rgb(0xFFE066)}});
   return trail;
 }
@@ -133,7 +134,7 @@ Object& addStars(const Skeleton& skeleton) {
 }
 
 void addSlideDust(const Skeleton& skeleton) {
-  addPuffs(addHidden(*skeleton.figure, slideDust, {0, 0.1F, 0.4F}).setLocalEuler({-12, 180, 0}),
+  addPuffs(addHidden(*skeleton.figure, slideDust, {0, 0.1F, -0.3F}).setLocalEuler({-12, 180, 0}),
            {.rate = 50,
             .burst = 5,
             .area = {1.2F, 0, 0.4F},

@@ -8,7 +8,7 @@ namespace trevant::cast::staging {
 /// The menu: both face its camera, the gorilla from inside the wagon.
 inline constexpr Vec3 wagon{-2.5F, 0, -14.8F};
 inline constexpr float wagonFloor = 0.8F;
-inline constexpr Vec3 gorillaInWagon{-2.45F, wagonFloor, -15.1F};
+inline constexpr Vec3 gorillaInWagon{-2.2F, wagonFloor, -15.1F};
 inline constexpr float gorillaYaw = 96;
 inline constexpr Vec3 runnerInMenu{1.3F, 0, -14.55F};
 inline constexpr float runnerYaw = 122;

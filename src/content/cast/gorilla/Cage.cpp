@@ -2,7 +2,7 @@
 #include "content/cast/Cast.h"
 #include "content/cast/Gear.h"
 #include "content/cast/Staging.h"
-#include "content/cast/gorilla/Gorilla.h"
+
 #include "content/cast/looks/Looks.h"
 #include "content/props/Effects.h"
 #include "content/tuning.h"
@@ -36,8 +36,9 @@ void addBars(Sculpture& wagon, Vec3 from, Vec3 to) {
 
 void addWheel(Sculpture& wagon, Vec3 hub, float radius) {
   wagon.placed({hub, {0, 0, -90}}, [&] {
-    wagon.ring(blue, radius - 0.08F, 0.09F, {}, 16);
-    wagon.plate(gold, star({}, radius - 0.05F, 10), 0.07F, {.turn = {90, 0, 0}});
+    wagon.ring(blue, radius - 0.08F, 0.09F, {}, 20);
+    wagon.turned(cream, {{0, -0.02F}, {radius - 0.1F, 0}, {0, 0.02F}}, {}, 20);
+    wagon.plate(gold, star({}, radius - 0.12F, 10), 0.07F, {.turn = {90, 0, 0}});
     wagon.ball(red, {0, 0.04F, 0}, {0.17F, 0.11F, 0.17F});
   });
 }
@@ -54,7 +55,7 @@ void addPost(Sculpture& wagon, float z) {
 
 MeshPtr wagonMesh() {
   static const MeshPtr mesh = [] {
-    Sculpture wagon(gorilla::rig);
+    Sculpture wagon;
     wagon.block(red, {2 * half.x + 0.3F, 0.45F, 2 * half.y + 0.4F}, {{0, floorY - 0.225F, 0}}, 0.15F);
     wagon.block(rgb(0xF2CE6B), {2 * half.x - 0.1F, 0.08F, 2 * half.y - 0.1F}, {{0, floorY, 0}});
     // Seen from the menu, the far side is a painted backdrop.
@@ -100,7 +101,7 @@ MeshPtr roofMesh() {
   static const MeshPtr mesh = [] {
     constexpr int stripes = 9;
     constexpr float width = (2 * half.y + 0.5F) / stripes;
-    Sculpture roof(gorilla::rig);
+    Sculpture roof;
     roof.model.glow(innerGlow);
     for (int i = 0; i < stripes; ++i) {
       const float z = width * static_cast<float>(i - stripes / 2);
@@ -125,7 +126,7 @@ MeshPtr roofMesh() {
 /// Its origin is the middle of its lower edge.
 MeshPtr gateMesh() {
   static const MeshPtr mesh = [] {
-    Sculpture gate(gorilla::rig);
+    Sculpture gate;
     addBars(gate, {-half.x, 0, 0}, {half.x, 0, 0});
     for (const float y : {0.1F, barHeight / 2, barHeight - 0.1F})
       gate.block(blue, {2 * half.x - 0.2F, 0.16F, 0.12F}, {{0, y, 0}});

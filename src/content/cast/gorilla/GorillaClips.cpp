@@ -112,11 +112,11 @@ ClipPtr watching(AnimationClip clip, float degrees) {
 }
 
 ClipPtr waitInCage() {
-  const Stance gripping = looming.with([](Stance& s) { s.leftArm = s.rightArm = {52, 14, 68}; });
+  const Stance gripping = looming.with([](Stance& s) { s.leftArm = s.rightArm = {34, 14, 92}; });
   const Stance rattling = gripping.with([](Stance& s) {
     s.chest = {14, 0, 4};
     s.head = {-20, 0, -8};
-    s.leftArm = s.rightArm = {44, 16, 90};
+    s.leftArm = s.rightArm = {28, 16, 108};
     s.mouth = 1.6F;
   });
   const Stance glaring = looming.with([](Stance& s) {

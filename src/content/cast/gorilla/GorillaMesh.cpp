@@ -11,6 +11,7 @@ using looks::white;
 
 constexpr Color fur = rgb(0x5E5286);
 constexpr Color hide = rgb(0xDDB4AE);
+constexpr Color crease = shaded(hide, 0.62F);
 constexpr Color dark = rgb(0x221830);
 constexpr Color trunks = rgb(0x14B8B0);
 constexpr Vec3 barrel{0, 1.62F, 0};
@@ -30,17 +31,17 @@ void addTrunk(Sculpture& ape) {
   ape.on(Bone::chest, [&] {
     ape.ball(fur, barrel, barrelRadii, 16);
     ape.ball(fur, {0, 2.04F, -0.04F}, {0.5F, 0.34F, 0.4F}, 10);
-    ape.paired([&] { ape.ball(hide, {0.23F, 1.72F, 0.42F}, {0.29F, 0.24F, 0.18F}, 10, {0, 18, 0}); });
-    ape.ball(hide, {0, 1.36F, 0.36F}, {0.36F, 0.28F, 0.2F}, 10);
   });
-  for (const float yaw : {0.0F, 180.0F}) {
-    Decals braces(ape.model, Bone::chest, eggSurface(barrel, barrelRadii, yaw));
-    braces.paired().layer(4).stripe(red,
-                                    yaw == 0 ? Points{{0.62F, -0.5F}, {0.6F, 0.2F}, {0.95F, 0.68F}}
-                                             : Points{{-0.45F, -0.55F}, {0, -0.05F}, {0.8F, 0.62F}},
-                                    0.15F);
-    if (yaw != 0) braces.paired(false).layer(8).shape(gold, star({0, -0.03F}, 0.25F));
-  }
+  Decals front(ape.model, Bone::chest, eggSurface(barrel, barrelRadii));
+  front.shape(shaded(hide, 0.9F),
+              {{-0.5F, 0.32F}, {0.5F, 0.32F}, {0.52F, -0.05F}, {0.4F, -0.5F}, {-0.4F, -0.5F}, {-0.52F, -0.05F}});
+  front.stripe(crease, {{0, 0.22F}, {0, -0.42F}}, 0.02F).paired();
+  front.stroke(crease, {{0, -0.02F}, {0.3F, -0.05F}, {0.44F, 0.05F}}, 0.035F)
+      .stroke(crease, {{0, -0.24F}, {0.26F, -0.24F}}, 0.025F);
+  front.stripe(red, {{0.54F, -0.55F}, {0.56F, 0.2F}, {0.95F, 0.68F}}, 0.15F);
+  Decals back(ape.model, Bone::chest, eggSurface(barrel, barrelRadii, 180));
+  back.paired().stripe(red, {{-0.45F, -0.55F}, {0, -0.05F}, {0.8F, 0.62F}}, 0.15F);
+  back.paired(false).layer(4).shape(gold, star({0, -0.03F}, 0.25F));
 }
 
 void addLimbs(Sculpture& ape) {

@@ -73,9 +73,10 @@ void pirateJane(Figure& f) {
     f.placed({.at = {0, 0.2F, 0}, .turn = {-10, 0, 6}}, [&] {
       const Points brim{{-0.6F, 0},     {0, -0.02F}, {0.6F, 0},       {0.52F, 0.13F}, {0.32F, 0.2F},
                         {0.17F, 0.36F}, {0, 0.4F},   {-0.17F, 0.36F}, {-0.32F, 0.2F}, {-0.52F, 0.13F}};
-      f.ball(black, {0, 0.06F, 0}, {0.42F, 0.24F, 0.35F}, 12);
-      for (const float side : {-1.0F, 1.0F}) {
-        f.placed({.at = {0, 0, 0.33F * side}, .turn = {-14 * side, 0, 0}}, [&] {
+      f.ball(black, {0, 0.06F, 0}, {0.34F, 0.26F, 0.34F}, 12);
+      f.turned(black, {{0, -0.01F}, {0.68F, 0}, {0, 0.02F}}, {.turn = {0, 90, 0}}, 3);
+      for (const float yaw : {0.0F, 120.0F, 240.0F}) {
+        f.placed({.at = heading(yaw) * 0.35F, .turn = {4, -yaw, 0}, .scale = {1, 0.9F, 1}}, [&] {
           f.plate(black, brim, 0.07F);
           f.plate(gold, brim, 0.035F, {.at = {0, 0.008F, 0}, .scale = {1.05F, 1.07F, 1}});
           f.plate(white, star({0, 0.19F}, 0.11F, 4), 0.085F);
@@ -128,9 +129,9 @@ void snakeEyes(Figure& f) {
            .shoes = gold,
            .soles = red});
   f.front()
-      .stripe(cream, {{0, 1.14F}, {0, 0.72F}}, 0.11F)
+      .stripe(cream, {{0, 1.14F}, {0, 0.76F}}, 0.11F)
       .paired()
-      .stripe(gold, {{0.065F, 1.14F}, {0.065F, 0.72F}}, 0.02F);
+      .stripe(gold, {{0.065F, 1.14F}, {0.065F, 0.78F}}, 0.02F);
   f.girdle(red, 0.66F, 0.77F, 0.022F);
   f.onFeet([&] { f.lock(gold, {0, 0.07F, 0.12F}, {0, 0.05F, 0.34F}, {0, 0.2F, 0.28F}, 0.045F); });
   f.face({.skin = brownSkin,
@@ -193,11 +194,11 @@ void mummifiedTut(Figure& f) {
   f.mouth({.skin = linen, .mouth = Face::Mouth::smirk});
   f.hair(gold, {.front = 30, .thickness = 0.045F, .grooves = 0});
   f.onHead([&] {
-    const Curve width{{-0.42F, 0.44F}, {-0.24F, 0.54F}, {0.1F, 0.47F}, {0.3F, 0.34F}};
-    for (int i = 0; i < 8; ++i) {
+    const Curve width{{-0.42F, 0.44F}, {-0.24F, 0.54F}, {0.1F, 0.47F}, {0.3F, 0.34F}, {0.39F, 0.2F}};
+    for (int i = 0; i < 9; ++i) {
       const float y = -0.42F + 0.09F * i;
       f.wrap(i % 2 == 0 ? lapis : gold,
-             {{0.2F, y}, {width.at(y), y}, {width.at(y + 0.09F), y + 0.09F}, {0.2F, y + 0.09F}}, 72, 288,
+             {{0.1F, y}, {width.at(y), y}, {width.at(y + 0.09F), y + 0.09F}, {0.1F, y + 0.09F}}, 72, 288,
              {.scale = {1, 1, 0.9F}});
     }
     browCobra(f, Figure::scalp(0, 35, 0.06F));

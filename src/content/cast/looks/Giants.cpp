@@ -115,7 +115,7 @@ void chenShao(Figure& f) {
   });
   f.face({.skin = peachSkin, .brows = black, .scowl = -0.3F, .mouth = Face::Mouth::smile, .nose = 1.3F});
   f.hair(black, {.front = 58, .side = 34, .back = -12, .thickness = 0.014F});
-  f.headband(maroon, 19, 0.022F);
+  f.headband(maroon, 21, 0.02F);
   f.onHead([&] {
     f.ball(black, {0, 0.48F, -0.08F}, 0.12F, 10);
     f.ring(gold, 0.075F, 0.026F, {{0, 0.385F, -0.07F}}, 10);
@@ -133,7 +133,7 @@ void jakesaw(Figure& f) {
   constexpr Color moss = rgb(0x2E9E5B);
   f.dress({.skin = peachSkin,
            .top = red,
-           .sleeves = 0.6F,
+           .sleeves = 0.7F,
            .gloves = rgb(0xF2C265),
            .bottom = denim,
            .shoes = wood,
@@ -145,7 +145,7 @@ void jakesaw(Figure& f) {
     side.stripe(gold, {{0.16F, 0.7F}, {0.17F, 1.14F}}, 0.05F);
   }
   f.cuffs(check, 0.98F, 0.04F, 0.016F);
-  f.cuffs(white, 0.86F, 0.05F, 0.03F);
+  f.cuffs(white, 0.77F, 0.04F, 0.03F);
   f.belt(black, steel);
   onBack(f, 28, [&] {
     constexpr int teeth = 10;

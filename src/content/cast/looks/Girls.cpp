@@ -236,7 +236,7 @@ void mary(Figure& f) {
 void jeanyMary(Figure& f) {
   f.dress({.skin = peachSkin,
            .top = gold,
-           .sleeves = 0.6F,
+           .sleeves = 0.3F,
            .bottom = denim,
            .legs = 0.85F,
            .baggy = 0.02F,
@@ -244,7 +244,7 @@ void jeanyMary(Figure& f) {
            .soles = cream});
   dungarees(f, denim, steel);
   f.legBands(rgb(0xB9D3F7), 0.24F, 0.06F, 0.042F);
-  f.cuffs(white, 0.86F, 0.045F, 0.028F);
+  f.cuffs(white, 0.935F, 0.035F, 0.028F);
   f.onLegs([&] { f.block(red, {0.08F, 0.08F, 0.02F}, {{0, 0.42F, 0.098F}, {0, 0, 15}}); });
   f.face(maryFace);
   f.hair(auburn);

@@ -11,6 +11,7 @@ constexpr float neckY = 1.17F;
 constexpr float shoulderTopY = 1.04F;
 constexpr float wristY = 0.66F;
 constexpr float thighTopY = 0.68F;
+constexpr float bootY = 0.3F;
 constexpr float ankleY = 0.12F;
 /// The trunk's depth over its width.
 constexpr float depth = 0.82F;
@@ -91,11 +92,11 @@ void Figure::arms(const Outfit& outfit) {
 }
 
 void Figure::legs(const Outfit& outfit) {
-  const float hem = blend(thighTopY - 0.08F, ankleY + 0.04F, outfit.legs);
+  const float hem = blend(thighTopY - 0.08F, outfit.boots ? bootY - 0.02F : ankleY + 0.04F, outfit.legs);
   limb(outfit.socks.value_or(outfit.skin), legShape_, ankleY, hem, {});
   limb(outfit.bottom, legShape_, hem, thighTopY, {0.002F, cloth + outfit.baggy});
   if (!outfit.boots) return;
-  limb(outfit.shoes, legShape_, ankleY - 0.02F, 0.3F, {0.034F, 0.022F});
+  limb(outfit.shoes, legShape_, ankleY - 0.02F, bootY, {0.034F, 0.022F});
 }
 
 void Figure::shoes(const Outfit& outfit) {
@@ -187,7 +188,7 @@ Vec3 Figure::onTrunk(float yaw, float y, float lift) const {
 
 Decals Figure::trunk(float yaw) {
   return {model, Bone::hips, [this, yaw](Vec2 point, float lift) {
-            return onTrunk(yaw + glm::degrees(point.x / build.chest), point.y, lift + cloth * 0.4F);
+            return onTrunk(yaw + glm::degrees(point.x / build.chest), point.y, lift + cloth * 0.7F);
           }};
 }
 

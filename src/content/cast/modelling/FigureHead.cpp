@@ -147,7 +147,7 @@ void Figure::bob(Color color, float length, float flare) {
 }
 
 void Figure::headband(Color color, float pitch, float thickness) {
-  const Vec3 edge = scalp(0, pitch, 0.045F);
+  const Vec3 edge = scalp(0, pitch, thickness * 1.2F);
   onHead([&] {
     placed({.turn = {-10, 0, 0}}, [&] {
       ring(color, edge.z, thickness, {.at = {0, edge.y, 0}, .scale = {1, 1.3F, 1}}, 18);

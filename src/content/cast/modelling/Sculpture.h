@@ -12,7 +12,8 @@ class Sculpture {
  public:
   using Shapes = std::function<void()>;
 
-  explicit Sculpture(const Rig& rig);
+  /// A rigid thing needs no rig, and is built by its `model`.
+  explicit Sculpture(const Rig& rig = {});
 
   void ball(Color color, Vec3 at, Vec3 radii, int sides = 8, Vec3 turn = {});
   void ball(Color color, Vec3 at, float radius, int sides = 8) { ball(color, at, Vec3(radius), sides); }

@@ -5,7 +5,7 @@
 namespace trevant::cast {
 namespace {
 
-constexpr float firstBlink = 1.1F;
+constexpr float firstBlink = 1.55F;
 constexpr float blinkInterval = 2.9F;
 constexpr float blinkSeconds = 0.08F;
 constexpr float shutEyes = 0.12F;

@@ -46,6 +46,18 @@ TEST_F(MenuTest, RubiesAreCreditedAtOnceAndOnlyOnceAndTheGiftWaitsItsTurn) {
   EXPECT_EQ(prefs().getInt(MyStore::keyRubiesToCoins), 0);
 }
 
+TEST_F(MenuTest, TheStoresSceneIsNoDeadEnd) {
+  reachMenu();
+  for (const char* script : {"until GuiUnlockCharacter 1\ntap Play\nuntil GuiCharacterSelection2 1\nwait 1\nback",
+                             "until GuiUnlockCharacter 1\nback"}) {
+    game().changeGui("GuiUnlockCharacter");
+    play(script);
+    play("until GuiMainMenu 1");
+  }
+  game().changeGui("NoSuchScreen");
+  play("gone GuiMainMenu 1\nuntil GuiMainMenu 1");
+}
+
 class RateTest : public ScreensTest {
  protected:
   void reachRatePopUp() {

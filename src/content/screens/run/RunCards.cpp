@@ -64,10 +64,11 @@ Template bonusTitleCard() {
       "guiStartBonusStage", [](Object& root) {
         Object& content = addCard(root, titleSeconds, false);
         rays(content, middle({}, Vec2(1000)));
-        // The opener names the district in the first label.
+        sparkles(content, fill(-40));
+// The opener names the district in the first label.
         ribbon(content, "text_china_town", middle({0, -70}, {860, 170}), Tone::red);
         label(content, "Heading", "bonus_title", middle({0, 90}, {960, 160}), {.size = 124, .color = palette::gold});
-        sparkles(content, fill());
+        
       }};
 }
 

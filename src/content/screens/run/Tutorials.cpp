@@ -12,10 +12,10 @@ namespace {
 
 using namespace kit;
 
-constexpr float strokeSeconds = 0.9F;
+constexpr float strokeSeconds = 1;
 constexpr float strokeLength = 300;
 /// How often the first run's tutorial shows a gesture before it fades.
-constexpr int strokesShown = 3;
+constexpr int strokesShown = 2;
 
 /// A hint: a caption high on the screen, and a hand that shows the gesture beside the runner.
 StringLanguageSettings& addHint(Object& root) {

@@ -1,5 +1,7 @@
 #include "engine/render/Graphics.h"
 
+#include <GLES3/gl3.h>
+
 #include <algorithm>
 #include <chrono>
 

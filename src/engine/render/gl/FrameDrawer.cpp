@@ -1,5 +1,7 @@
 #include "engine/render/gl/FrameDrawer.h"
 
+#include <GLES3/gl3.h>
+
 #include <algorithm>
 
 #include "engine/render/Sky.h"

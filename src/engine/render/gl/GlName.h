@@ -1,32 +1,35 @@
 #pragma once
 
-#include <GLES3/gl3.h>
-
 #include <utility>
 
 namespace trevant {
 
+enum class GlKind { buffer, texture, renderbuffer, framebuffer, vertexArray };
+
+unsigned createGlObject(GlKind kind);
+void deleteGlObject(GlKind kind, unsigned name);
+
 /// Owns one GL object.
-template <void (*Generate)(GLsizei, GLuint*), void (*Delete)(GLsizei, const GLuint*)>
+template <GlKind kind>
 class GlName {
  public:
-  GlName() { Generate(1, &name_); }
+  GlName() = default;
   GlName(GlName&& other) noexcept : name_(std::exchange(other.name_, 0)) {}
   GlName& operator=(GlName&& other) noexcept {
     std::swap(name_, other.name_);
     return *this;
   }
-  ~GlName() { Delete(1, &name_); }
-  operator GLuint() const { return name_; }
+  ~GlName() { deleteGlObject(kind, name_); }
+  operator unsigned() const { return name_; }
 
  private:
-  GLuint name_ = 0;
+  unsigned name_ = createGlObject(kind);
 };
 
-using GlBuffer = GlName<glGenBuffers, glDeleteBuffers>;
-using GlTexture = GlName<glGenTextures, glDeleteTextures>;
-using GlRenderbuffer = GlName<glGenRenderbuffers, glDeleteRenderbuffers>;
-using GlFramebuffer = GlName<glGenFramebuffers, glDeleteFramebuffers>;
-using GlVertexArray = GlName<glGenVertexArrays, glDeleteVertexArrays>;
+using GlBuffer = GlName<GlKind::buffer>;
+using GlTexture = GlName<GlKind::texture>;
+using GlRenderbuffer = GlName<GlKind::renderbuffer>;
+using GlFramebuffer = GlName<GlKind::framebuffer>;
+using GlVertexArray = GlName<GlKind::vertexArray>;
 
 }  // namespace trevant

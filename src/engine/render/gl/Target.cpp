@@ -1,5 +1,7 @@
 #include "engine/render/gl/Target.h"
 
+#include <GLES3/gl3.h>
+
 #include <algorithm>
 
 namespace trevant {

@@ -1,5 +1,7 @@
 #include "engine/render/gl/Uploads.h"
 
+#include <GLES3/gl3.h>
+
 #include <bit>
 #include <cstddef>
 

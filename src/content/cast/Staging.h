@@ -17,8 +17,7 @@ inline constexpr float breakOut = 0.6F;
 
 /// The guard's root may be level with the runner's; any nearer than this, the gorilla would hide the runner.
 inline constexpr Vec3 gorillaChasing{0, 0, -5.4F};
-/// The first units by which the guard's root falls back do not move the gorilla.
-inline constexpr float chaseSlack = 2.9F;
+
 /// After a crash the runner sits at its root, and the gorilla leaps over it to face the camera.
 inline constexpr Vec3 gorillaCatching{0, 0, 1.6F};
 /// Seconds from the catch until the gorilla has landed, and until it has picked the runner up.

@@ -1,4 +1,4 @@
-#include <algorithm>
+
 
 #include "content/Materials.h"
 #include "content/cast/Cast.h"
@@ -16,6 +16,11 @@
 namespace trevant::cast {
 namespace {
 
+/// The gorilla holds its place while the guard is near, and has left the picture by the gap at which the guard is
+/// no longer drawn.
+const Curve slackByGap{
+    {0, 0, Ease::linear}, {tuning::guard::minDistance, tuning::guard::minDistance, Ease::linear}, {5, 1.2F}};
+
 /// Keeps the gorilla at the foot of the picture, however near the guard's root comes to the runner.
 class ChaseSlack final : public Component {
  public:
@@ -24,7 +29,7 @@ class ChaseSlack final : public Component {
     const Handle<Object> runner = game ? game->getPlayer() : nullptr;
     if (!runner) return;
     const float gap = runner->position().z - object().root().position().z;
-    object().setLocalPosition(axis::forward * std::clamp(gap, 0.0F, staging::chaseSlack));
+    object().setLocalPosition(axis::forward * slackByGap.at(gap));
   }
 };
 

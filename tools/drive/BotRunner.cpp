@@ -36,7 +36,8 @@ bool Runner::step(const View& view, std::optional<Swipe> swipe) {
   const auto inPit = [&](const Bounds& pit) { return pit.overlaps({position, position + Vec3(0, 0, radius)}); };
   if (crashed || near.touched || std::ranges::any_of(view.pits, inPit)) return false;
 
-  if (grounded) verticalSpeed = 0;
+  // A character that lands during a change of lane keeps its falling speed until it has arrived.
+  if (grounded && std::abs(laneX - position.x) < 1) verticalSpeed = 0;
   if (grounded && std::exchange(diving, false)) crouchLeft = crouchTime;
   if (swipe && !take(*swipe, grounded)) return false;
   fall(near, grounded);

@@ -1,17 +1,152 @@
 #include "platform/jni/JniBridge.h"
 
+#include <dlfcn.h>
+#include <jni.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
 #include <ranges>
 #include <utility>
 
 #include "engine/Application.h"
 #include "engine/core/Log.h"
-#include "platform/jni/Jni.h"
 
 /// Members are reached by reflection, so that a call needs no signature and Java does the boxing.
 namespace trevant {
 namespace {
 
-using namespace jni;
+std::string defaultLibrary() {
+  const char* home = std::getenv("JAVA_HOME");
+  const auto underHome = std::filesystem::path(home != nullptr ? home : "") / "lib/server/libjvm.so";
+  std::error_code ignored;
+  return home != nullptr && std::filesystem::exists(underHome, ignored) ? underHome.string() : BUILD_JVM_LIBRARY;
+}
+
+template <class Function>
+Function* functionIn(void* library, const char* name) {
+  void* found = dlsym(library, name);
+  if (found == nullptr) throw StartError("The setting \"javaLibrary\" names no Java machine");
+  return reinterpret_cast<Function*>(found);
+}
+
+/// The process's one Java machine, started from `library` when there is none yet. Throws `StartError`.
+JNIEnv* startMachine(const std::string& library) {
+  // A machine can neither be unloaded nor started twice, so it stays for the life of the process.
+  void* loaded = dlopen((library.empty() ? defaultLibrary() : library).c_str(), RTLD_NOW);
+  if (loaded == nullptr) throw StartError(std::string("Java cannot be loaded (setting \"javaLibrary\"): ") + dlerror());
+
+  JavaVM* machine = nullptr;
+  void* env = nullptr;
+  jsize running = 0;
+  functionIn<decltype(JNI_GetCreatedJavaVMs)>(loaded, "JNI_GetCreatedJavaVMs")(&machine, 1, &running);
+  // The first option leaves interrupts to the game.
+  std::array<std::string, 3> words{"-Xrs", "-XX:+UseSerialGC", "-XX:-UsePerfData"};
+  std::array<JavaVMOption, 3> options{{{words[0].data()}, {words[1].data()}, {words[2].data()}}};
+  JavaVMInitArgs arguments{.version = JNI_VERSION_1_8, .nOptions = options.size(), .options = options.data()};
+  const jint result =
+      running > 0 ? machine->AttachCurrentThread(&env, nullptr)
+                  : functionIn<decltype(JNI_CreateJavaVM)>(loaded, "JNI_CreateJavaVM")(&machine, &env, &arguments);
+  if (result != JNI_OK) throw StartError("The Java machine does not start");
+  return static_cast<JNIEnv*>(env);
+}
+
+/// Releases the local references made during its life.
+class LocalFrame {
+ public:
+  explicit LocalFrame(JNIEnv* env) : env_(env) { env_->PushLocalFrame(capacity); }
+  LocalFrame(const LocalFrame&) = delete;
+  LocalFrame& operator=(const LocalFrame&) = delete;
+  ~LocalFrame() { env_->PopLocalFrame(nullptr); }
+
+ private:
+  static constexpr jint capacity = 64;
+  JNIEnv* env_;
+};
+
+class GlobalRef {
+ public:
+  GlobalRef(JNIEnv* env, jobject local) : env_(env), object_(env->NewGlobalRef(local)) {}
+  GlobalRef(const GlobalRef&) = delete;
+  GlobalRef& operator=(const GlobalRef&) = delete;
+  ~GlobalRef() { env_->DeleteGlobalRef(object_); }
+
+  JNIEnv* env() const { return env_; }
+  jobject get() const { return object_; }
+
+ private:
+  JNIEnv* env_;
+  jobject object_;
+};
+
+/// A Java exception, already cleared on the Java side.
+struct Failure {
+  std::string description;
+};
+
+/// Throws `Failure` when Java has thrown.
+void check(JNIEnv* env);
+
+template <class Result>
+Result checked(JNIEnv* env, Result result) {
+  check(env);
+  return result;
+}
+
+jmethodID methodOf(JNIEnv* env, jobject target, const char* name, const char* signature) {
+  return checked(env, env->GetMethodID(env->GetObjectClass(target), name, signature));
+}
+
+/// Calls a method that returns an object. Like all that follow, it throws `Failure`.
+template <class Result = jobject, class... Arguments>
+Result call(JNIEnv* env, jobject target, const char* name, const char* signature, Arguments... arguments) {
+  const jmethodID method = methodOf(env, target, name, signature);
+  return static_cast<Result>(checked(env, env->CallObjectMethod(target, method, arguments...)));
+}
+
+template <class... Arguments>
+jobject construct(JNIEnv* env, const char* type, const char* signature, Arguments... arguments) {
+  const jclass found = checked(env, env->FindClass(type));
+  const jmethodID constructor = checked(env, env->GetMethodID(found, "<init>", signature));
+  return checked(env, env->NewObject(found, constructor, arguments...));
+}
+
+jobjectArray newArray(JNIEnv* env, const char* elementType, std::size_t size) {
+  const jclass type = checked(env, env->FindClass(elementType));
+  return checked(env, env->NewObjectArray(static_cast<jsize>(size), type, nullptr));
+}
+
+jobject charsetName(JNIEnv* env) { return checked(env, env->NewStringUTF("UTF-8")); }
+
+/// Real UTF-8 both ways, which JNI's own string functions do not speak.
+jobject newString(JNIEnv* env, std::string_view text) {
+  const auto size = static_cast<jsize>(text.size());
+  const jbyteArray bytes = checked(env, env->NewByteArray(size));
+  env->SetByteArrayRegion(bytes, 0, size, reinterpret_cast<const jbyte*>(text.data()));
+  return construct(env, "java/lang/String", "([BLjava/lang/String;)V", bytes, charsetName(env));
+}
+
+std::string textOf(JNIEnv* env, jobject string) {
+  if (string == nullptr) return {};
+  const auto bytes = call<jbyteArray>(env, string, "getBytes", "(Ljava/lang/String;)[B", charsetName(env));
+  const jsize size = env->GetArrayLength(bytes);
+  std::string text(static_cast<std::size_t>(size), '\0');
+  env->GetByteArrayRegion(bytes, 0, size, reinterpret_cast<jbyte*>(text.data()));
+  return text;
+}
+
+/// A failure inside a reflective call arrives wrapped; its cause tells more.
+std::string describe(JNIEnv* env, jobject failure) {
+  const jobject cause = call(env, failure, "getCause", "()Ljava/lang/Throwable;");
+  return textOf(env, call(env, cause != nullptr ? cause : failure, "toString", "()Ljava/lang/String;"));
+}
+
+void check(JNIEnv* env) {
+  if (env->ExceptionCheck() == JNI_FALSE) return;
+  const jobject failure = env->ExceptionOccurred();
+  env->ExceptionClear();
+  throw Failure{describe(env, failure)};
+}
 
 JavaValue invoke(JNIEnv* env, jobject type, jobject target, std::string_view name, const JavaArguments& arguments);
 

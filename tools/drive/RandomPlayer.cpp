@@ -1,5 +1,6 @@
 #include "drive/RandomPlayer.h"
 
+#include <algorithm>
 #include <array>
 
 #include "drive/Bot.h"

@@ -56,7 +56,7 @@ void Object::markActive() {
 }
 
 void Object::settleComponents() {
-  for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->settle();  // NOLINT(modernize-loop-convert)
+  for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->settle();
   if (children_.empty()) return;
   for (const auto& child : children()) child->settleComponents();
 }
@@ -176,7 +176,7 @@ Component& Object::attach(std::unique_ptr<Component> component, std::uint8_t hoo
 
 bool Object::sendMessage(std::string_view name, const std::any& argument) {
   bool handled = false;
-  for (std::size_t i = 0; i < components_.size(); ++i) {  // NOLINT(modernize-loop-convert)
+  for (std::size_t i = 0; i < components_.size(); ++i) {
     Component& component = *components_[i];
     const auto handler = std::ranges::find(component.handlers_, name, &Component::Handler::name);
     if (!component.awake_ || handler == component.handlers_.end()) continue;

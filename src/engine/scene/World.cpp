@@ -57,7 +57,7 @@ void World::enlist(Component& component) {
 
 void World::startPending() {
   // Starts may wake further components, which start in this pass too.
-  for (std::size_t i = 0; i < pendingStarts_.size(); ++i) {  // NOLINT(modernize-loop-convert)
+  for (std::size_t i = 0; i < pendingStarts_.size(); ++i) {
     Component* component = pendingStarts_[i].get();
     if (component == nullptr || !component->running_ || component->started_ || component->object().doomed()) continue;
     component->started_ = true;
@@ -128,7 +128,7 @@ void World::destroyDoomed() {
 }
 
 void World::retire(Object& object) {
-  for (std::size_t i = 0; i < object.components_.size(); ++i) {  // NOLINT(modernize-loop-convert)
+  for (std::size_t i = 0; i < object.components_.size(); ++i) {
     retire(*object.components_[i]);
   }
   if (object.children_.empty()) return;

@@ -13,8 +13,16 @@ struct Sheet {
   IVec2 cellSize;
   int columns;
   void (*take)(Studio&);
+  /// Taken from the launched game, and not in an empty world.
+  bool played = false;
 };
 
+void playOnTheStreet(Studio& studio);
+void playOnRoofs(Studio& studio);
+void playInFlight(Studio& studio);
+void opening(Studio& studio);
+void powerUpsInAction(Studio& studio);
+void chase(Studio& studio);
 void sceneryFromTheStreet(Studio& studio);
 void sceneryFromTheAir(Studio& studio);
 void circus(Studio& studio);
@@ -32,6 +40,12 @@ void promotion(Studio& studio);
 void screenKit(Studio& studio);
 
 inline const std::array all{
+    Sheet{"play", {540, 960}, 4, playOnTheStreet, true},
+    Sheet{"play-on-roofs", {360, 640}, 6, playOnRoofs, true},
+    Sheet{"play-in-flight", {360, 640}, 6, playInFlight, true},
+    Sheet{"opening", {540, 960}, 4, opening, true},
+    Sheet{"power-ups", {270, 480}, 8, powerUpsInAction, true},
+    Sheet{"chase", {270, 480}, 8, chase, true},
     Sheet{"scenery", {405, 720}, 4, sceneryFromTheStreet},
     Sheet{"scenery-from-above", {405, 720}, 4, sceneryFromTheAir},
     Sheet{"circus", {540, 960}, 2, circus},

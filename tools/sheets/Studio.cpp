@@ -16,7 +16,8 @@ constexpr int gap = 4;
 
 }  // namespace
 
-Studio::Studio() : camera_(createObject("Main Camera").setTag("MainCamera").add<Camera>()) {
+void Studio::addCamera() {
+  camera_ = createObject("Main Camera").setTag("MainCamera").add<Camera>();
   camera_->fieldOfView = 30;
   camera_->clear = Camera::Clear::color;
   camera_->background = rgb(0x8FC1E8);

@@ -16,8 +16,8 @@ namespace trevant::sheets {
 ///     studio.clear();
 class Studio {
  public:
-  Studio();
-
+  /// A launched game needs none.
+  void addCamera();
   /// It sees every layer in front of a plain backdrop, and may be moved and set up freely.
   Camera& camera() const { return *camera_; }
   Object& place(const Template& source, Vec3 at = {});

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/GameApp.h"
+#include "drive/Driver.h"
 #include "engine/io/Files.h"
 #include "sheets/Sheets.h"
 
@@ -20,11 +21,13 @@ int usage() {
 }
 
 Picture take(const Sheet& sheet, const std::filesystem::path& dataDir) {
-  const auto game = assembleGame({.application = {.dataDir = dataDir,
-                                                  .size = sheet.cellSize,
-                                                  .video = VideoOutput::offscreen,
-                                                  .virtualClockStart = WallClock::Instant()}});
+  const LaunchOptions options{.application = {.dataDir = dataDir,
+                                              .size = sheet.cellSize,
+                                              .video = VideoOutput::offscreen,
+                                              .virtualClockStart = Driver::clockStart}};
+  const auto game = sheet.played ? launchGame(options) : assembleGame(options);
   Studio studio;
+  if (!sheet.played) studio.addCamera();
   sheet.take(studio);
   return studio.sheet(sheet.columns);
 }

@@ -4,6 +4,12 @@
 #include "engine/io/Prefs.h"
 
 namespace trevant {
+namespace {
+
+/// Only a string reads the same whatever the fallback.
+bool holdsString(std::string_view key) { return prefs().getString(key, "a") == prefs().getString(key, "b"); }
+
+}  // namespace
 
 void dropDamaged(std::string_view key) {
   logWarning("The saved value \"{}\" is damaged; its default is used", key);
@@ -19,8 +25,7 @@ int savedInt(std::string_view key, int fallback, int least, int most) {
 }
 
 std::string savedString(std::string_view key, std::string_view fallback) {
-  const bool readsAsFallback = prefs().getString(key, "a") != prefs().getString(key, "b");
-  if (prefs().has(key) && readsAsFallback) dropDamaged(key);
+  if (prefs().has(key) && !holdsString(key)) dropDamaged(key);
   return prefs().getString(key, fallback);
 }
 

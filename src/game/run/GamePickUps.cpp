@@ -107,8 +107,8 @@ void Game::loadUpgradeLevels() {
 }
 
 void Game::UpdateMultiplierLevel() {
-  const int steps = MyStore::Instance()->getProductCount("initialscoremultiplier");
-  ScoreMultiplierLevel = _scoreMultiplier = static_cast<float>(steps + 1);
+  const int steps = MyStore::Instance()->getProductCount(productId::initialScoreMultiplier);
+  ScoreMultiplierLevel = _scoreMultiplier = static_cast<float>(steps) + 1;
   UpgradedScoreMultiplierLevel = pickUpMultiplier * ScoreMultiplierLevel;
 }
 

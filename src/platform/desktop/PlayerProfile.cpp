@@ -17,11 +17,11 @@ constexpr std::int64_t largestCount = std::int64_t{1} << 60U;
 /// A run advances these by a fifth of its distance and of its coins.
 std::vector<Achievement> accountAchievements() {
   const GameServiceIds& ids = settings().serviceIds;
-  return {{{ids.achievementDistance1, "Around the Block", "Run 5,000 metres in all", 5}, 1'000},
-          {{ids.achievementDistance2, "Marathon", "Run 50,000 metres in all", 15}, 10'000},
-          {{ids.achievementDistance3, "Uncatchable", "Run 500,000 metres in all", 40}, 100'000},
-          {{ids.achievementCoins1, "Pocket Money", "Collect 5,000 coins in all", 10}, 1'000},
-          {{ids.achievementCoins2, "Treasure Hunter", "Collect 50,000 coins in all", 30}, 10'000}};
+  return {{{ids.achievementDistance1, "Around the Block", "Run 5,000 metres in total", 5}, 1'000},
+          {{ids.achievementDistance2, "Marathon", "Run 50,000 metres in total", 15}, 10'000},
+          {{ids.achievementDistance3, "Uncatchable", "Run 500,000 metres in total", 40}, 100'000},
+          {{ids.achievementCoins1, "Pocket Money", "Collect 5,000 coins in total", 10}, 1'000},
+          {{ids.achievementCoins2, "Treasure Hunter", "Collect 50,000 coins in total", 30}, 10'000}};
 }
 
 std::int64_t countIn(const Json& value, std::int64_t limit) {

@@ -3,6 +3,11 @@
 #include <set>
 
 #include "content/screens/Screens.h"
+#include "content/screens/debug/DebugScreens.h"
+#include "content/screens/gifts/GiftScreens.h"
+#include "content/screens/promotion/Promotion.h"
+#include "content/screens/run/RunScreens.h"
+#include "content/screens/settings/ConsentScreens.h"
 #include "content/screens/stores/Stores.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Resources.h"
@@ -14,6 +19,7 @@
 #include "game/localisation/components/TMPLanguageSetting.h"
 #include "game/progress/Enums.h"
 #include "game/progress/blocks/SavedText.h"
+#include "platform/Settings.h"
 #include "support/GameTest.h"
 
 namespace trevant::Language {
@@ -45,8 +51,31 @@ void addIdsOf(const Template& source, Ids& ids) {
   for (const auto& label : root.getAllInChildren<SplashSceneLanguage>(Inactive::include)) ids.insert(label->_idText);
 }
 
+/// Those that other templates create, and those that nothing opens.
+std::vector<Template> unlistedScreens() {
+  using namespace screens;
+  return {ccpaConsent(),
+          gdprConsent(),
+          giftOfFirstDays(),
+          giftOfLastDay(),
+          giftBox(),
+          bubbleView(),
+          bannerView(),
+          cardView(),
+          promotionInfoPanel(),
+          iconVotation(),
+          screenVotationHorizontal(),
+          screenVotationVertical(),
+          achievementsList(),
+          ageAndGenderForm(),
+          doubledCoinsDisplay(),
+          savingNotice(),
+          waitingForAd()};
+}
+
 Ids idsOfTemplates() {
   Ids ids;
+  for (const Template& screen : unlistedScreens()) addIdsOf(screen, ids);
   for (const Template& screen : screens::registryScreens()) addIdsOf(screen, ids);
   for (const Template& screen : screens::storeSceneScreens()) addIdsOf(screen, ids);
   for (const auto& [name, scene] : scenes().all()) addIdsOf(scene, ids);
@@ -55,15 +84,15 @@ Ids idsOfTemplates() {
   return ids;
 }
 
-/// The whole literals that the code hands to a look-up, directly or as the two sides of a condition.
+/// The whole literals that the code hands to a look-up or the tutorial's `show`, also as the sides of a condition.
 Ids idsOfSources() {
-  const std::regex call(R"(\b(?:GetString|SetIdString)\(([^,()]*(?:\(\)[^,()]*)*)[,)])");
+  const std::regex call(R"(\b(?:GetString\(|SetIdString\(|show\(_\w+, )([^,()]*(?:\(\)[^,()]*)*)[,)])");
   const std::regex literal(R"re((?:^|[?:] )"(\w+)"(?= :|$))re");
   Ids ids;
   for (const auto& file : std::filesystem::recursive_directory_iterator(sourceDir() / "src")) {
     const std::string text = readFile(file.path()).value_or("");
     for (const std::string_view line : splitText(text, "\n")) {
-      if (line.find("String(") == std::string_view::npos) continue;
+      if (line.find("String(") == std::string_view::npos && line.find("show(_") == std::string_view::npos) continue;
       for (const std::string& argument : matches(std::string(line), call)) ids.merge(matches(argument, literal));
     }
   }
@@ -81,6 +110,12 @@ Ids composedIds() {
   }
   for (int day = 1; day <= 5; ++day)
     ids.insert({fmt::format("dailyTitle{}", day), fmt::format("dailyDescription{}", day)});
+  const GameServiceIds services;
+  for (const std::string& award :
+       {services.achievementDistance1, services.achievementDistance2, services.achievementDistance3,
+        services.achievementCoins1, services.achievementCoins2}) {
+    ids.insert({"text_title_" + award, "text_descrip_" + award});
+  }
   return ids;
 }
 
@@ -98,14 +133,16 @@ TEST_F(StringTables, AllLanguagesHaveTheSameIdsAndPlaceholders) {
   }
 }
 
-TEST_F(StringTables, EveryIdInUseHasAText) {
+TEST_F(StringTables, EveryIdInUseHasATextAndEveryTextIsInUse) {
   Ids inUse = idsOfSources();
-  ASSERT_TRUE(inUse.contains("select_text") && inUse.contains("selected_text")) << "the search of the sources broke";
   inUse.merge(idsOfTemplates());
   inUse.merge(composedIds());
   for (const SystemLanguage language : LanguageSettings::GetLanguagesSupported()) {
     const Table table = tableOf(language);
     for (const std::string& id : inUse) EXPECT_TRUE(table.contains(id)) << toString(language) << " lacks " << id;
+  }
+  for (const auto& [id, text] : tableOf(SystemLanguage::English)) {
+    EXPECT_TRUE(inUse.contains(id)) << id << " is unused, or used in a way that this search does not know";
   }
 }
 

@@ -55,6 +55,14 @@ TEST_F(Missions, TheBaseListCoversEveryTypeThatARunReports) {
   EXPECT_FALSE(types.contains(rubies));
 }
 
+TEST_F(Missions, TargetsThatRussianTextsDeclineEndInZeroOrFive) {
+  begin();
+  for (const Mission& mission : missions()._missionList) {
+    const bool declined = mission.Type == eMissionType::coins || mission.Type == jumps || mission.Type == score;
+    EXPECT_TRUE(!declined || mission.Quantity % 5 == 0) << mission.Id;
+  }
+}
+
 TEST_F(Missions, ACompletedMissionPaysOnceAndGivesWayToAnotherType) {
   begin({goal(jumps), goal(score), goal(pogos), goal(jumps), goal(score), goal(shoes)});
   missions().progressMission(jumps, 9);
@@ -158,6 +166,10 @@ TEST_F(Missions, AfterReadingABlockTheMissionsGoOnAsTheyWouldHave) {
       EXPECT_EQ(missions().getByteSave(), block);
     }
     completeOldest(45);
+    const std::vector<std::string> active = activeIds();
+    relaunch();
+    EXPECT_THAT(activeIds(), testing::UnorderedElementsAreArray(active));
+    EXPECT_EQ(missions().GetCompletedMissions().size(), 31 + 45);
     std::vector<std::string> ids;
     for (const Mission& mission : missions()._missionList) ids.push_back(mission.Id);
     return ids;

@@ -1,5 +1,6 @@
 #include "StoreJourney.h"
 #include "engine/ui/Scrolling.h"
+#include "game/gui/stores/GuiConsumableStore.h"
 #include "game/progress/Configuration.h"
 #include "game/run/Game.h"
 #include "game/run/appearance/BoardController.h"
@@ -10,6 +11,11 @@ namespace {
 
 class Shopping : public StoreJourney {
  protected:
+  static std::ptrdiff_t filledBars(std::string_view upgrade) {
+    return std::ranges::count(Driver::find(upgrade)->getAllInChildren<Image>(),
+                              findOfType<GuiConsumableStore>()->upgradeBarFilled,
+                              [](const Handle<Image>& image) { return image->sprite; });
+  }
   void expectPurchasesInARun(int boardsLeft) {
     play("tap Play\nuntil GuiHud\nwait 0.5\ndoubletap\nwait 0.3");
     const Game& game = *Game::Instance();
@@ -41,10 +47,15 @@ TEST_F(Shopping, TheNextRunUsesEveryPurchaseAlsoAfterARelaunch) {
     tap GoConsumables
     tap BuyBoards
   )");
-  for (int press = 0; press < 6; ++press) play("tap magnet/BuyPowerUpUpgrade");
+  EXPECT_EQ(textOf("boards/Count"), "4");
+  for (int level = 0; const char* price : {"750", "2.500", "10.000", "25.000", "50.000", ""}) {
+    EXPECT_EQ(filledBars("magnet"), level++);
+    EXPECT_EQ(textOf("magnet/Price"), price);
+    play("tap magnet/BuyPowerUpUpgrade");
+  }
+  EXPECT_EQ(filledBars("shoes"), 0);
   EXPECT_EQ(coins(), 1000);
   EXPECT_EQ(textOf("Header/Coins"), "1.000");
-  EXPECT_EQ(textOf("magnet/Price"), "");
   EXPECT_FALSE(Driver::find("GuiNoCoins"));
 
   play("tap MainMenu\nuntil GuiMainMenu");

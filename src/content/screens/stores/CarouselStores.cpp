@@ -87,13 +87,13 @@ void addNamePlate(Object& parent, GuiCharacterSelection& store) {
   constexpr int mostSkins = 3;
   Object& plate = popIn(image(parent, "NamePlate", ribbonArt(Tone::orange), middle({0, titleY}, titleSize)).object());
   store.nameCharacter = text(plate, "Name", {}, inset(96, 44, 96, 12), {.size = 70});
-  store.dotOn = icon("star");
-  store.dotOff = icon("star-empty");
+  store.dotOn = loadSprite("screens/dot-on.svg");
+  store.dotOff = loadSprite("screens/dot-off.svg");
   store.dots = group(plate, "Dots", bottom({0, 0}, {0, 62}));
   auto& row = store.dots->add<StackLayout>();
   row.horizontal = true;
-  row.spacing = 10;
-  for (int skin = 0; skin < mostSkins; ++skin) image(*store.dots, "Dot", store.dotOff, middle({}, Vec2(62)));
+  row.spacing = 4;
+  for (int skin = 0; skin < mostSkins; ++skin) image(*store.dots, "Dot", store.dotOff, middle({}, Vec2(54)));
 }
 
 void addRequiredNotice(Object& parent, GuiCharacterSelection& store) {

@@ -15,20 +15,24 @@ const Anchoring actionPlace = bottom({0, 54}, {304, 124});
 const Anchoring amountPlace = inset(88, 32, 22, 10);
 const Anchoring oldPricePlace = top({28, 26}, {170, 56});
 constexpr Lettering amountLettering{.size = 52};
+constexpr Lettering oldPriceLettering{.size = 52, .color = palette::ink};
 
 /// While the discount on its object is shown, the full price moves up onto a tag and is struck through.
 class OldPrice final : public Component {
  public:
-  Handle<RectTransform> price;
+  Handle<Text> price;
   Handle<Object> stroke;
 
-  void onEnable() override { show(oldPricePlace, true); }
-  void onDisable() override { show(amountPlace, false); }
+  void onEnable() override { show(oldPricePlace, oldPriceLettering, true); }
+  void onDisable() override { show(amountPlace, amountLettering, false); }
 
  private:
-  void show(const Anchoring& place, bool struck) const {
-    if (price) price->setAnchoring(place);
-    if (stroke) stroke->setActive(struck);
+  void show(const Anchoring& place, const Lettering& lettering, bool struck) const {
+    if (!price || !stroke) return;
+    price->object().get<RectTransform>()->setAnchoring(place);
+    price->style = styleOf(lettering);
+    price->color = lettering.color;
+    stroke->setActive(struck);
   }
 };
 
@@ -41,7 +45,7 @@ Object& coinPlate(Object& parent, std::string name, const Anchoring& place, Tone
 void addPrice(Object& surface, StoreItemButton& item) {
   Object& price = coinPlate(surface, "Price", actionPlace, Tone::gold);
   Object& offer = group(price, "Offer").setActive(false);
-  card(offer, "Tag", top({28, 14}, {216, 104}), Tone::grey);
+  card(offer, "Tag", top({28, 14}, {216, 104}), Tone::cream);
   item.offerPrice = text(coinPlate(offer, "Plate", fill(), Tone::red), "OfferPrice", {}, amountPlace, amountLettering);
   item.priceText = text(price, "Amount", {}, amountPlace, amountLettering);
   item.buyButton = price;
@@ -49,9 +53,9 @@ void addPrice(Object& surface, StoreItemButton& item) {
 
   auto& oldPrice = offer.add<OldPrice>();
   Object& amount = item.priceText->object();
-  oldPrice.price = amount.get<RectTransform>();
+  oldPrice.price = item.priceText;
   oldPrice.stroke =
-      image(amount, "Stroke", roundedArt(3), middle({}, {176, 7}), palette::red).object().setActive(false);
+      image(amount, "Stroke", roundedArt(2), middle({}, {176, 5}), palette::red).object().setActive(false);
   oldPrice.stroke->setLocalEuler({0, 0, 8});
 }
 

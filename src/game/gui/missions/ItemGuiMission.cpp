@@ -1,5 +1,7 @@
 #include "game/gui/missions/ItemGuiMission.h"
 
+#include <algorithm>
+
 #include "engine/ui/Slider.h"
 #include "game/gui/missions/MissionTexts.h"
 
@@ -10,8 +12,9 @@ void ItemGuiMission::SetTexts(const Mission& mission) {
   if (_textLeft && _progressBar) {
     // A mission stays in the active set until the next run, even when it is done.
     const int progress = mission.State == eMissionState::completed ? mission.Quantity : mission.Progress;
-    if (progress < mission.Quantity) _textLeft->SetIdString("mission_left", {std::to_string(mission.Quantity - progress)});
-    _progressBar->setValue(static_cast<float>(progress) / static_cast<float>(mission.Quantity));
+    if (progress < mission.Quantity)
+      _textLeft->SetIdString("mission_left", {std::to_string(mission.Quantity - progress)});
+    _progressBar->setValue(static_cast<float>(progress) / static_cast<float>(std::max(mission.Quantity, 1)));
   }
   _textReward->SetIdString("mission_individual_reward", {std::to_string(mission.RewardQuantity)});
   for (const auto& blur : _blursReward) blur->setActive(false);

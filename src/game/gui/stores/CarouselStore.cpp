@@ -6,6 +6,7 @@
 #include "game/Layers.h"
 #include "game/gui/stores/StoreItemButton.h"
 #include "game/gui/stores/StoreItemButtonsCreator.h"
+#include "game/run/Game.h"
 #include "game/run/appearance/PlayerPivot.h"
 #include "game/run/character/PlayerController.h"
 
@@ -36,6 +37,10 @@ void CarouselStore::onDestroy() {
   GuiStore::onDestroy();
   destroy(projectionCamera);
   for (auto model = models_.rbegin(); model != models_.rend(); ++model) destroy(*model);
+}
+
+void CarouselStore::Back() {
+  if (loaded) Game::Instance()->setMainMenu();
 }
 
 void CarouselStore::placeRunner(Object& runner, float yaw, float scale) const {

@@ -24,6 +24,7 @@ class CarouselStore : public GuiStore {
   void awake() override;
   void start() override;
   void onDestroy() override;
+  void Back() override;
 
   /// In the order of their types, hidden items included.
   const std::vector<Handle<Object>>& models() const { return models_; }

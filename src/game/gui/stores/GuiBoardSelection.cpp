@@ -70,7 +70,7 @@ void GuiBoardSelection::showPage(int index) {
   tempIndex = index;
   _currentBoardType = buttonAt(index)._boardType;
   showButtons();
-  PromotionHandler::find()->BoardShowed(_currentBoardType);
+  OfferShowed(_currentBoardType);
   _player->object().get<PlayerAnimator>()->ShowBoard();
 }
 
@@ -83,6 +83,8 @@ void GuiBoardSelection::OnBoardClick(int index) {
     BuyBoard();
   }
 }
+
+void GuiBoardSelection::OfferShowed(eBoardType board) { PromotionHandler::find()->BoardShowed(board); }
 
 void GuiBoardSelection::showButtons() {
   for (const Handle<StoreItemButton>& button : buttons) {

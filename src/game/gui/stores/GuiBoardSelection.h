@@ -27,6 +27,8 @@ class GuiBoardSelection final : public CarouselStore {
   Routine setFirstBoard();
   void showPage(int index);
   void OnBoardClick(int index);
+  /// Ends the board's promotion; its badge stays until the store is opened again.
+  static void OfferShowed(eBoardType board);
   void showButtons();
   void SelectBoard();
   void BuyBoard();

@@ -87,7 +87,7 @@ void GuiCharacterSelection::createCharacterInDrag(int index) {
   const Configuration& chosen = *Configuration::Instance();
   _skinIndex = 0;
   showSkin(_characterType == chosen.getCharacterType() ? chosen.getSkinType() : _character->_orderskin.front());
-  PromotionHandler::find()->CharacterShowed(_characterType);
+  OfferShowed(_characterType);
 }
 
 void GuiCharacterSelection::showSkin(bool next) {
@@ -115,6 +115,10 @@ void GuiCharacterSelection::showSkin(eSkinType skin) {
 }
 
 void GuiCharacterSelection::SetPlayerRequired(bool active) { playerRequired->setActive(active); }
+
+void GuiCharacterSelection::OfferShowed(eCharacterType character) {
+  PromotionHandler::find()->CharacterShowed(character);
+}
 
 void GuiCharacterSelection::CheckArrows() {
   const bool atLastSkin =

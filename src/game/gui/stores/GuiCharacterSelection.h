@@ -43,6 +43,8 @@ class GuiCharacterSelection final : public CarouselStore {
   void pressButton(int page) override;
 
   void showSkin(eSkinType skin);
+  /// Ends the character's promotion; its badge stays until the store is opened again.
+  static void OfferShowed(eCharacterType character);
   void CheckArrows();
   void UpdateDots();
   void ShowButtons();

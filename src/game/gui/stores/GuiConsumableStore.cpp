@@ -58,6 +58,10 @@ void GuiConsumableStore::UpdateUpgradeLevels() {
 void GuiConsumableStore::SetTexts() {
   UpdateCoins();
   text_cant_boards->text = Configuration::GetPointLanguage(MyStore::Instance()->getProductCount(productId::boards));
+  showPowerUpPrices();
+}
+
+void GuiConsumableStore::showPowerUpPrices() {
   for (const UpgradeRow& row : upgrades) row.price->text = priceOfNextLevel(row.type);
   text_price_boards->text = Configuration::GetPointLanguage(ServerParameters::Instance()->BoardsConsumablePrice);
 }

@@ -44,6 +44,7 @@ class GuiConsumableStore final : public GuiStore {
   MyStore::Callback BuyPowerUpCallback();
   void UpdateUpgradeLevels();
   void SetTexts();
+  void showPowerUpPrices();
 };
 
 }  // namespace trevant

@@ -75,7 +75,6 @@ void GuiStore::GoConsumables() {
 void GuiStore::GoStore() { openTab(&Game::setStore); }
 
 void GuiStore::Back() {
-  if (!ready()) return;
   gameTime().scale = Common::cTimeScale;
   Game::Instance()->setMainMenu();
 }

@@ -29,7 +29,7 @@ class GuiStore : public RewardedVideoScreen {
   void GoBoards();
   void GoConsumables();
   void GoStore();
-  void Back();
+  virtual void Back();
 
  protected:
   /// Until then the buttons and the back key do nothing.

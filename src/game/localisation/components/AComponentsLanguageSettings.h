@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <typeinfo>
 #include <vector>
 
@@ -26,7 +28,7 @@ class IObjectLanguageSettings {
   virtual bool CopyValues(const IObjectLanguageSettings& other) = 0;
 };
 
-/// How an element of kind `T` looks in one language. A copy is a clone.
+/// How an element of kind `T` looks in one language.
 template <class T>
 class AComponentLanguageSetting {
  public:
@@ -34,8 +36,14 @@ class AComponentLanguageSetting {
 
   SystemLanguage language{};
 
+  SystemLanguage GetLanguage() const { return language; }
+  void SetLanguage(SystemLanguage value) { language = value; }
   virtual void Setting(const T& element) = 0;
   virtual void SetObject(T& element) const = 0;
+  /// A copy that shares fonts and materials.
+  virtual std::unique_ptr<AComponentLanguageSetting> Clone() const = 0;
+  /// By identity: equal presets need not hash alike.
+  std::size_t GetHashCode() const { return std::hash<const void*>()(this); }
 };
 
 /// Gives the `T` on its object the preset `H` of the language.
@@ -58,7 +66,7 @@ class AComponentsLanguageSettings : public Component, public IObjectLanguageSett
     H* preset = presetOf(language);
     if (preset == nullptr) preset = &m_listSettingComponent.emplace_back();
     preset->Setting(component());
-    preset->language = language;
+    preset->SetLanguage(language);
   }
   void SetObject(SystemLanguage language) override {
     const H* preset = presetOf(language);
@@ -82,7 +90,7 @@ class AComponentsLanguageSettings : public Component, public IObjectLanguageSett
   H* presetOf(SystemLanguage language) {
     H* last = nullptr;
     for (H& preset : m_listSettingComponent) {
-      if (preset.language == language) last = &preset;
+      if (preset.GetLanguage() == language) last = &preset;
     }
     return last;
   }

@@ -18,6 +18,10 @@ void RectTransformSettings::SetObject(RectTransform& rect) const {
   rect.object().setLocalEuler(localRotation).setLocalScale(localScale);
 }
 
+std::unique_ptr<AComponentLanguageSetting<RectTransform>> RectTransformSettings::Clone() const {
+  return std::make_unique<RectTransformSettings>(*this);
+}
+
 bool RectTransformSettings::Equals(const RectTransformSettings& other) const {
   return nearlyEqual(anchorMin, other.anchorMin) && nearlyEqual(anchorMax, other.anchorMax) &&
          nearlyEqual(anchoredPosition, other.anchoredPosition) && nearlyEqual(sizeDelta, other.sizeDelta) &&

@@ -19,6 +19,7 @@ class RectTransformSettings final : public AComponentLanguageSetting<RectTransfo
 
   void Setting(const RectTransform& rect) override;
   void SetObject(RectTransform& rect) const override;
+  std::unique_ptr<AComponentLanguageSetting> Clone() const override;
   bool Equals(const RectTransformSettings& other) const;
 };
 

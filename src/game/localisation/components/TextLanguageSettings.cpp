@@ -51,8 +51,8 @@ void TextLanguageSetting::Setting(const Text& label) {
   minSize = label.minSize;
   maxSize = label.maxSize;
   richText = label.style.richText;
-  wrap = label.wrap;
-  truncate = label.truncate;
+  horizontalWrapMode = label.wrap;
+  verticalWrapMode = label.truncate;
   lineSpacing = label.style.lineSpacing;
   textAnchor = label.style.anchor;
   color = label.color;
@@ -68,8 +68,8 @@ void TextLanguageSetting::SetObject(Text& label) const {
   label.minSize = minSize;
   label.maxSize = maxSize;
   label.style.richText = richText;
-  label.wrap = wrap;
-  label.truncate = truncate;
+  label.wrap = horizontalWrapMode;
+  label.truncate = verticalWrapMode;
   label.style.lineSpacing = lineSpacing;
   label.style.anchor = textAnchor;
   label.color = color;
@@ -77,10 +77,14 @@ void TextLanguageSetting::SetObject(Text& label) const {
   label.raycastTarget = raycastTarget;
 }
 
+std::unique_ptr<AComponentLanguageSetting<Text>> TextLanguageSetting::Clone() const {
+  return std::make_unique<TextLanguageSetting>(*this);
+}
+
 bool TextLanguageSetting::Equals(const TextLanguageSetting& other) const {
   const auto exact = [](const TextLanguageSetting& s) {
-    return std::tie(s.font, s.fontSize, s.fontStyle, s.bestFit, s.minSize, s.maxSize, s.richText, s.wrap, s.truncate,
-                    s.lineSpacing, s.textAnchor, s.raycastTarget);
+    return std::tie(s.font, s.fontSize, s.fontStyle, s.bestFit, s.minSize, s.maxSize, s.richText, s.horizontalWrapMode,
+                    s.verticalWrapMode, s.lineSpacing, s.textAnchor, s.raycastTarget);
   };
   return exact(*this) == exact(other) && nearlyEqual(color, other.color) && sameMaterial(material, other.material);
 }

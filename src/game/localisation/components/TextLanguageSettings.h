@@ -30,12 +30,14 @@ class TextLanguageSetting final : public AComponentLanguageSetting<Text> {
   int maxSize = 0;
   bool richText = false;
   TextAnchor textAnchor{};
-  bool wrap = false;
-  bool truncate = false;
+  /// Whether long lines wrap, and whether lines beyond the height are cut; otherwise the text overflows.
+  bool horizontalWrapMode = false;
+  bool verticalWrapMode = false;
   float lineSpacing = 0;
 
   void Setting(const Text& label) override;
   void SetObject(Text& label) const override;
+  std::unique_ptr<AComponentLanguageSetting> Clone() const override;
   bool Equals(const TextLanguageSetting& other) const;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <string>
 #include <typeinfo>
 
@@ -15,7 +16,7 @@ void adoptFound(Object& object, std::size_t count);
 void adoptCreated(Object& object, const std::type_info& type);
 }  // namespace singleton
 
-/// Base of the managers that exist once and survive scene loads. Main thread only, like all components.
+/// Base of the managers that exist once and survive scene loads.
 template <class T>
 class Singleton : public Component {
  public:
@@ -26,15 +27,18 @@ class Singleton : public Component {
       singleton::reportDestroyed(typeid(T));
       return {};
     }
-    if (!state.instance) state.instance = findOrCreate();
-    return state.instance;
+    const std::scoped_lock guard(state._lock);
+    if (!state._instance) state._instance = findOrCreate();
+    return state._instance;
   }
 
   void onDestroy() override { slot<State>().applicationIsQuitting = true; }
 
  private:
   struct State {
-    Handle<T> instance;
+    Handle<T> _instance;
+    /// Recursive, since a `T` that wakes while it is being created may ask for itself.
+    std::recursive_mutex _lock;
     bool applicationIsQuitting = false;
   };
 

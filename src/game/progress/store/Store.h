@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +19,11 @@ class Store : public Component {
   const Currencies& currencies() const { return m_currencies; }
   bool initialized() const { return m_initialized; }
   void awake() override;
+  void onEnable() override { OnEnabled(); }
+  void onDisable() override { OnDisabled(); }
+  /// For derived stores; the inventory itself does not mind being disabled.
+  virtual void OnEnabled() {}
+  virtual void OnDisabled() {}
 
   virtual bool AddCurrency(std::shared_ptr<Currency> c);
   virtual bool AddCurrency(const Currencies* collection);

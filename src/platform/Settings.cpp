@@ -46,6 +46,15 @@ bool isConsentKey(std::string_view key) {
 
 Reader consentKey(std::string& target) { return checkedText(target, isConsentKey, "48 hexadecimal digits"); }
 
+bool isLanguageName(std::string_view name) {
+  const auto isLetter = [](unsigned char letter) { return std::isalpha(letter) != 0; };
+  return name.empty() || (std::ranges::all_of(name, isLetter) && std::isupper(name.front()) != 0);
+}
+
+Reader language(std::string& target) {
+  return checkedText(target, isLanguageName, "the English name of a language, such as \"Spanish\"");
+}
+
 Reader flag(bool& target) {
   return [&target](const std::string& name, const Json& value) {
     if (!value.boolean()) reject(name, "true or false");
@@ -120,7 +129,7 @@ Reader allSettings(Settings& into) {
                                           {"editor", PlatformId::editor},
                                           {"other", PlatformId::other}})},
        {"online", flag(into.online)},
-       {"deviceLanguage", text(into.deviceLanguage)},
+       {"deviceLanguage", language(into.deviceLanguage)},
        {"ads",
         oneOf(into.ads, {{"rewarded", AdsSetting::rewarded}, {"all", AdsSetting::all}, {"none", AdsSetting::none}})},
        {"consentZone", oneOf(into.consentZone,

@@ -30,6 +30,7 @@ TEST(Settings, ABadOneIsNamedAndItsValueIsNot) {
   const std::pair<const char*, const char*> cases[]{{R"({"platform": "secret"})", "\"platform\""},
                                                     {R"({"online": "secret"})", "\"online\""},
                                                     {R"({"onlin": true})", "\"onlin\""},
+                                                    {R"({"deviceLanguage": "secret"})", "\"deviceLanguage\""},
                                                     {R"({"cloudDir": 3})", "\"cloudDir\""},
                                                     {R"({"storePage": "file:///secret"})", "\"storePage\""},
                                                     {R"({"consentKeyApple": "secret"})", "\"consentKeyApple\""},

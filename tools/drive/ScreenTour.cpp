@@ -22,6 +22,7 @@
 #include "game/services/privacy/PrivacyManager.h"
 #include "platform/Device.h"
 #include "platform/RemoteConfig.h"
+#include "platform/desktop/screens/AdScreens.h"
 
 namespace trevant {
 namespace {
@@ -215,6 +216,7 @@ std::vector<TourStop> settingsStops() {
       {"download", steps({upload, script("tap ShowDownloadConfirm")})},
       {"saved-games", steps({upload, script("tap ShowCloud")})},
       {"revoke", steps({giveConsent, script("tap Settings\ntap OnRevokeConsent")})},
+      {"ad-consent", steps({[](Driver&) { desktop::showConsentScreen({}); }})},
       {"ccpa", steps({create(screens::ccpaConsent)})},
       {"gdpr", steps({create(screens::gdprConsent)})},
       {"achievements-list",

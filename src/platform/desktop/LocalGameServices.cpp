@@ -4,6 +4,7 @@
 #include "platform/desktop/Answers.h"
 #include "platform/desktop/screens/Notice.h"
 #include "platform/desktop/screens/ProfileScreens.h"
+#include "platform/desktop/screens/SystemTexts.h"
 
 namespace trevant::desktop {
 
@@ -41,7 +42,7 @@ void LocalGameServices::incrementAchievement(const std::string& id, int steps, D
   const Achievement* achievement = signedIn_ ? profile_.find(id) : nullptr;
   if (achievement != nullptr && !achievement->unlocked()) {
     profile_.advance(id, steps);
-    if (achievement->unlocked()) showNotice("Achievement unlocked", achievement->about.title);
+    if (achievement->unlocked()) showNotice("Achievement unlocked", translated(achievement->about.title));
   }
   saveAndAnswer(done, achievement != nullptr);
 }

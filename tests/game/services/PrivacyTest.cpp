@@ -58,6 +58,16 @@ TEST_F(Privacy, AFailedRequestStoresNothingAndNoKeyIsLogged) {
   EXPECT_EQ(appLog().count(key), 0);
 }
 
+TEST_F(Privacy, ALateGdprAnswerStoresNoAcceptanceThatThePlugInLacks) {
+  begin(R"({"consentZone": "gdpr"})", 0);
+  PrivacyManager::Instance()->ConfirmAdConsent(false);
+  seconds(1);
+  EXPECT_THAT(answers, ElementsAre(true));
+  EXPECT_EQ(stored(), 0);
+  PrivacyManager::Instance()->ConfirmAdConsent(true);
+  EXPECT_EQ(stored(), 1);
+}
+
 TEST_F(Privacy, ThePopUpsOpenThePolicyAndStoreTheAnswer) {
   begin(R"({"consentZone": "ccpa"})", 0);
   gameTime().scale = 0;

@@ -3,6 +3,7 @@
 #include "game/gui/CountUp.h"
 #include "game/gui/gifts/DailyGiftBox.h"
 #include "game/progress/gifts/DailyRewardTimeSet.h"
+#include "game/services/ads/PnAds.h"
 
 namespace trevant {
 namespace {
@@ -98,15 +99,38 @@ TEST_F(DailyGift, WithoutVideosEveryDayIsAccepted) {
 }
 
 TEST_F(DailyGift, ADoubledSurpriseOpensTwoBoxesThatShowWhatWasCredited) {
-  openDay(3);
-  play(watchVideo);
-  EXPECT_TRUE(shows("TODAY'S GIFT 1/2"));
-  const int first = openBox();
-  play("back");
-  EXPECT_TRUE(shows("TODAY'S GIFT 2/2"));
-  EXPECT_EQ(first + openBox(), gained());
-  play("tap OnButton");
-  expectOnlyTheMenu();
+  for (const int day : {3, 4}) {
+    SCOPED_TRACE(day);
+    openDay(day, ownEverything);
+    play(watchVideo);
+    EXPECT_TRUE(shows("TODAY'S GIFT 1/2"));
+    const int first = openBox();
+    play("back");
+    EXPECT_TRUE(shows("TODAY'S GIFT 2/2"));
+    EXPECT_EQ(first + openBox(), gained());
+    play("tap OnButton");
+    expectOnlyTheMenu();
+  }
+}
+
+TEST_F(DailyGift, ABoardACharacterAndASkinCannotBeDoubled) {
+  const auto ownEveryCharacter = [] {
+    for (const auto& product : MyStore::Instance()->_characters) product->stock = 1;
+  };
+  const std::pair<int, std::function<void()>> cases[]{{4, {}}, {5, {}}, {5, ownEveryCharacter}};
+  for (const auto& [day, prepare] : cases) {
+    SCOPED_TRACE(day);
+    openDay(day, prepare);
+    ASSERT_TRUE(PnAds::instance()->IsRewardedAvailable());
+    EXPECT_FALSE(Driver::find("OnDoubleButton"));
+    PnAds::instance()->onAdRewardedClosedResult("true");
+    play("tap OnAcceptButton");
+    expectOnlyTheMenu();
+    EXPECT_EQ(gained(), 0);
+    launch();
+    play("until Continue");
+    EXPECT_EQ(owned() - before.owned, 1);
+  }
 }
 
 TEST_F(DailyGift, AQuickSecondTapShowsNoPrizeOverTheClosedBox) {
@@ -132,7 +156,7 @@ TEST_F(DailyGift, WithEverythingOwnedTheLastDaysBringSurprises) {
   expectOnlyTheMenu();
 
   openDay(5);
-  EXPECT_FALSE(Driver::find("GuiDailyGift"));
+  EXPECT_FALSE(Driver::find("GuiDailyGift") || Driver::find("OnDoubleButton"));
   EXPECT_TRUE(shows("TODAY'S GIFT"));
   EXPECT_EQ(openBox(), gained());
   play("tap OnButton");

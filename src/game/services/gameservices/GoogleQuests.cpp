@@ -2,14 +2,11 @@
 
 #include "game/services/gameservices/GoogleGameEvents.h"
 #include "game/services/gameservices/GoogleServiceManager.h"
-#include "platform/Settings.h"
 
 namespace trevant {
 namespace {
 
-using GPGSIds = GameServiceIds;
-
-void count(std::string GPGSIds::*event) {
+void count(GoogleQuests::EventId event) {
   GoogleServiceManager::Instance()->IncrementEvent(settings().serviceIds.*event, 1);
 }
 
@@ -39,23 +36,23 @@ void GoogleQuests::onDisable() {
 }
 
 void GoogleQuests::CoinCollected(int total) const {
-  count(&GPGSIds::eventCoin);
-  if (total == totalMonedasPartida) count(&GPGSIds::eventRunCoins);
+  count(IDEventJuntarMoneda);
+  if (total == totalMonedasPartida) count(IDEventJuntarTotalMonedasPartida);
 }
 
-void GoogleQuests::CoinCollectedJetPack() const { count(&GPGSIds::eventJetpackCoin); }
-void GoogleQuests::CoinCollectedMagnet() const { count(&GPGSIds::eventMagnetCoin); }
-void GoogleQuests::CrouchUnderObstacle() const { count(&GPGSIds::eventCrouch); }
-void GoogleQuests::JumpBoots() const { count(&GPGSIds::eventShoesJump); }
-void GoogleQuests::OpenSurpriseBox() const { count(&GPGSIds::eventBox); }
-void GoogleQuests::OpenSurpriseBoxBonus() const { count(&GPGSIds::eventBonusBox); }
+void GoogleQuests::CoinCollectedJetPack() const { count(IDEventJuntarMonedaJetpack); }
+void GoogleQuests::CoinCollectedMagnet() const { count(IDEventJuntarMonedaIman); }
+void GoogleQuests::CrouchUnderObstacle() const { count(IDEventDeslizarseDebajoObstaculo); }
+void GoogleQuests::JumpBoots() const { count(IDEventSaltarBotas); }
+void GoogleQuests::OpenSurpriseBox() const { count(IDEventAbrirCaja); }
+void GoogleQuests::OpenSurpriseBoxBonus() const { count(IDEventAbrirCajaChina); }
 
 void GoogleQuests::PickUpPowerUp(int total) const {
-  if (total == totalPowerUpsPartida) count(&GPGSIds::eventRunPowerUps);
+  if (total == totalPowerUpsPartida) count(IDEventJuntarTotalPowerupsPartida);
 }
 
 void GoogleQuests::AddDistance(float total) const {
-  if (total == static_cast<float>(totalMetrosPartida)) count(&GPGSIds::eventRunDistance);
+  if (total == static_cast<float>(totalMetrosPartida)) count(IDEventRecorrerTotalMetrosPartida);
 }
 
 void LeaderBoard::awake() { keepAcrossScenes(object()); }

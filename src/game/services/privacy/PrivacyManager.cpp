@@ -101,6 +101,8 @@ void PrivacyManager::settleZone(ConsentZone zone) {
   } else if (zone == ConsentZone::gdpr) {
     note("GDPR (Consent Zone)");
     ChangePrivacyConsentStatus(GDPR_accepted);
+    // This answer may come after start-up has given up on it and asked the plug-in.
+    if (adConsentMissing_) ConfirmAdConsent(false);
   } else {
     note("NONE or UNKNOWN (Consent Zone)");
   }
@@ -119,6 +121,7 @@ void PrivacyManager::finish(bool result) {
 bool PrivacyManager::IsAskingPlayer() const { return CCPA && CCPA->active(); }
 
 void PrivacyManager::ConfirmAdConsent(bool consented) {
+  adConsentMissing_ = !consented;
   if (!consented && IsGDPRAccepted()) {
     acceptanceWithheld_ = true;
     ChangePrivacyConsentStatus(Unknown);

@@ -58,6 +58,7 @@ class PrivacyManager final : public Component, public ConsentInfoListener {
 
   std::function<void(bool)> callback;
   std::string stackConsentKey;
+  bool adConsentMissing_ = false;
   bool acceptanceWithheld_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/desktop/screens/Notice.h"
 
 #include "engine/ui/Canvas.h"
+#include "platform/desktop/screens/SystemTexts.h"
 #include "platform/desktop/screens/SystemUi.h"
 
 namespace trevant::desktop {
@@ -39,7 +40,8 @@ void showNotice(const std::string& title, const std::string& detail) {
   Object& card = box(root, "Card", fromTop(hidden, {1020, 270}), paper, 48).object();
   card.add<NoticeSlide>();
   picture(card, "done.svg", centred({-430, 72}, Vec2(76)));
-  text(card, title, centred({50, 72}, {830, 64}), {.size = 46, .bold = true, .anchor = TextAnchor::middleLeft});
+  text(card, translated(title), centred({50, 72}, {830, 64}),
+       {.size = 46, .bold = true, .anchor = TextAnchor::middleLeft});
   text(card, detail, centred({0, -48}, {936, 140}), {.size = 40, .color = muted, .anchor = TextAnchor::upperLeft});
   keepAcrossScenes(root.setActive(true));
 }

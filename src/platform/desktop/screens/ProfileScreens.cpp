@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/desktop/screens/SystemTexts.h"
 #include "platform/desktop/screens/SystemUi.h"
 
 namespace trevant::desktop {
@@ -48,21 +49,23 @@ std::vector<Handle<Object>> listCard(SystemScreen& screen, const Heading& headin
 std::string dayText(WallClock::Instant instant) {
   constexpr std::array months{"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
   const std::chrono::year_month_day day(std::chrono::floor<std::chrono::days>(instant + wallClock().utcOffset()));
-  return fmt::format("{} {} {}", static_cast<unsigned>(day.day()), months.at(static_cast<unsigned>(day.month()) - 1),
-                     static_cast<int>(day.year()));
+  return fmt::format("{} {} {}", static_cast<unsigned>(day.day()),
+                     translated(months.at(static_cast<unsigned>(day.month()) - 1)), static_cast<int>(day.year()));
 }
 
 std::string groupedDigits(std::int64_t value) {
   constexpr std::int64_t thousand = 1000;
   return value < thousand ? std::to_string(value)
-                          : fmt::format("{},{:03}", groupedDigits(value / thousand), value % thousand);
+                          : translated("{},{:03}", groupedDigits(value / thousand), value % thousand);
 }
 
 void fillAchievement(Object& row, const Achievement& achievement) {
   const bool unlocked = achievement.unlocked();
   picture(row, unlocked ? "award.svg" : "locked.svg", centred({-340, 0}, Vec2(124)));
-  text(row, achievement.about.title, centred({0, 54}, {500, 60}), {.size = 44, .bold = true, .anchor = toLeft});
-  text(row, achievement.about.description, centred({70, 0}, {640, 50}), {.size = 36, .color = muted, .anchor = toLeft});
+  text(row, translated(achievement.about.title), centred({0, 54}, {500, 60}),
+       {.size = 44, .bold = true, .anchor = toLeft});
+  text(row, translated(achievement.about.description), centred({70, 0}, {640, 50}),
+       {.size = 36, .color = muted, .anchor = toLeft});
   text(row, fmt::format("{} %", achievement.steps * 100 / achievement.goal), centred({320, 54}, {140, 60}),
        {.size = 38, .color = accent, .bold = true, .anchor = TextAnchor::middleRight});
   setFilled(bar(row, centred({70, -56}, {640, 16}), rgb(0xCFDAE5), unlocked ? gold : accent),
@@ -81,14 +84,14 @@ void fillScore(Object& row, std::size_t rank, const Score& score) {
 void describeSave(Object& row, const SavedGame& game) {
   const std::size_t bar = game.description.find('|');
   const std::string device = bar == std::string::npos ? game.name : game.description.substr(bar + 1);
-  text(row, dayText(game.lastModified.value_or(wallClock().now())), centred({-210, 30}, {370, 60}),
+  text(row, dayText(game.lastModified.value_or(wallClock().now())), centred({-230, 30}, {330, 60}),
        {.size = 46, .bold = true, .anchor = toLeft});
-  text(row, device, centred({-210, -32}, {370, 50}), {.size = 34, .color = muted, .anchor = toLeft});
+  text(row, device, centred({-230, -32}, {330, 50}), {.size = 34, .color = muted, .anchor = toLeft});
 }
 
 /// Deleting takes two touches, and ends the picker.
 void addDelete(Object& row, const std::function<void()>& remove) {
-  const Anchoring where = centred({90, 0}, {210, 104});
+  const Anchoring where = centred({56, 0}, {226, 104});
   const Handle<Object> confirm = button(row, "Confirm", where, danger, white, remove).setActive(false);
   button(row, "Delete", where, paper, danger,
          [confirm] { confirm->setActive(true).setSiblingIndex(confirm->parent()->childCount() - 1); });
@@ -99,7 +102,8 @@ void addDelete(Object& row, const std::function<void()>& remove) {
 void showAchievementsScreen(const std::vector<Achievement>& achievements) {
   openScreen("SystemAchievements", [&](SystemScreen& screen) {
     const auto unlocked = std::ranges::count_if(achievements, &Achievement::unlocked);
-    const Heading heading{"award.svg", "Achievements", fmt::format("{} of {} unlocked", unlocked, achievements.size())};
+    const Heading heading{"award.svg", translated("Achievements"),
+                          translated("{} of {} unlocked", unlocked, achievements.size())};
     const auto rows = listCard(screen, heading, achievements.size(), 210);
     for (std::size_t i = 0; i < rows.size(); ++i) fillAchievement(*rows[i], achievements[i]);
   });
@@ -107,7 +111,8 @@ void showAchievementsScreen(const std::vector<Achievement>& achievements) {
 
 void showLeaderboardScreen(const std::vector<Score>& scores) {
   openScreen("SystemLeaderboard", [&](SystemScreen& screen) {
-    const Heading heading{"ranking.svg", "Leaderboard", "Your best runs", "Finish a run to set your first score."};
+    const Heading heading{"ranking.svg", translated("Leaderboard"), translated("Your best runs"),
+                          translated("Finish a run to set your first score.")};
     const auto rows = listCard(screen, heading, scores.size(), 112);
     for (std::size_t i = 0; i < rows.size(); ++i) fillScore(*rows[i], i, scores[i]);
   });
@@ -118,12 +123,13 @@ void showPickerScreen(const SavedGamePicker& picker, const CloudFolder& cloud,
   const auto picked = std::make_shared<std::optional<SavedGame>>();
   const auto build = [&](SystemScreen& screen) {
     const std::vector<SavedGame> games = cloud.list();
-    const Heading heading{"cloud.svg", picker.title, "In your cloud folder", "There is no saved game yet."};
+    const Heading heading{"cloud.svg", translated(picker.title), translated("In your cloud folder"),
+                          translated("There is no saved game yet.")};
     const auto rows = listCard(screen, heading, std::min(games.size(), picker.maxShown), 180);
     for (std::size_t i = 0; i < rows.size(); ++i) {
       const SavedGame& game = games[i];
       describeSave(*rows[i], game);
-      button(*rows[i], "Load", centred({308, 0}, {190, 104}), accent, white, [&screen, picked, game] {
+      button(*rows[i], "Load", centred({294, 0}, {226, 104}), accent, white, [&screen, picked, game] {
         *picked = game;
         screen.close(true);
       });

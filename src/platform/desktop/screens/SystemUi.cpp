@@ -5,11 +5,14 @@
 #include "engine/core/BuiltOnce.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "platform/desktop/screens/SystemTexts.h"
 
 namespace trevant::desktop::ui {
 namespace {
 
 constexpr Color dimming = rgb(0x060B12, 0.66F);
+/// Keeps a long caption off the round ends of its button, and on one line.
+constexpr Vec2 captionMargins{-40, -44};
 
 SpritePtr rounded(float radius) {
   const std::string name = fmt::format("system-rounded-{}", radius);
@@ -69,7 +72,9 @@ Object& button(Object& parent, const std::string& caption, const Anchoring& wher
                std::function<void()> action) {
   Image& shape = box(parent, caption, where, face, where.sizeDelta.y / 2);
   shape.raycastTarget = true;
-  text(shape.object(), caption, whole(), {.size = 44, .color = lettering, .bold = true});
+  Anchoring inside = whole();
+  inside.sizeDelta = captionMargins;
+  text(shape.object(), translated(caption), inside, {.size = 44, .color = lettering, .bold = true});
   auto& made = shape.object().add<Button>();
   made.targetGraphic = shape;
   made.onClick.connect(made, std::move(action));

@@ -43,7 +43,7 @@ Text& text(Object& parent, std::string content, const Anchoring& where, const Ty
 /// A rounded bar; returns the part that is filled up to `setFilled`.
 RectTransform& bar(Object& parent, const Anchoring& where, Color track, Color fill);
 void setFilled(RectTransform& fill, float fraction);
-/// Its object is named like its caption.
+/// Its object is named after the English caption, whatever language it shows.
 Object& button(Object& parent, const std::string& caption, const Anchoring& where, Color face, Color lettering,
                std::function<void()> action);
 

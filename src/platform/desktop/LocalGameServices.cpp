@@ -42,7 +42,9 @@ void LocalGameServices::incrementAchievement(const std::string& id, int steps, D
   const Achievement* achievement = signedIn_ ? profile_.find(id) : nullptr;
   if (achievement != nullptr && !achievement->unlocked()) {
     profile_.advance(id, steps);
-    if (achievement->unlocked()) showNotice("Achievement unlocked", translated(achievement->about.title));
+    if (achievement->unlocked()) {
+      showNotice(NoticeKind::award, "Achievement unlocked", translated(achievement->about.title));
+    }
   }
   saveAndAnswer(done, achievement != nullptr);
 }

@@ -88,13 +88,19 @@ TEST_F(Cloud, ARestoreKeepsAFinishedTutorialAndAHigherScoreAndNeedsNoMetadata) {
   EXPECT_EQ(Configuration::Instance()->getBestScore(), 90);
 }
 
-TEST_F(Cloud, NoTruncationOfABlobIsAccepted) {
+TEST_F(Cloud, NoTruncationOfABlobChangesAnything) {
   playAndUpload();
   const std::string blob = *cloud.read(slotFile);
   ASSERT_TRUE(CloudSave::read(blob));
-  for (std::size_t size = 0; size < blob.size(); ++size) {
-    ASSERT_FALSE(CloudSave::read(std::string_view(blob).substr(0, size))) << size << " of " << blob.size();
+  startOn("second");
+  const CloudSave before = captureProgress();
+  for (std::size_t size = blob.size(); size-- > 0;) {
+    std::filesystem::resize_file(cloud.root() / slotFile, size);
+    download();
   }
+  EXPECT_EQ(appLog().count("nothing was restored"), std::ssize(blob));
+  EXPECT_EQ(captureProgress(), before);
+  EXPECT_FALSE(prefs().has("LastSaveDate"));
 }
 
 TEST_F(Cloud, AnEmptyOrDamagedSlotChangesNothing) {

@@ -100,6 +100,9 @@ TEST_P(SettingsScreen, SignsInAndOutUploadsDownloadsAndPicks) {
     EXPECT_EQ(selected(), usual);
     EXPECT_EQ(runner == Game::Instance()->getPlayer(), GetParam()) << "only a paused run keeps its character";
   }
+  play(GetParam() ? "tap Back\ntap Resume" : "tap Back\ntap Play");
+  play("until GuiHud\nwait 2");
+  EXPECT_TRUE(Game::Instance()->isRunning());
 }
 
 INSTANTIATE_TEST_SUITE_P(From, SettingsScreen, testing::Bool(),

@@ -2,6 +2,7 @@
 
 #include "drive/ScreenTour.h"
 #include "engine/io/Files.h"
+#include "game/crosspromotion/splash/SpriteButtonClicked.h"
 #include "game/run/Game.h"
 #include "support/GameTest.h"
 
@@ -49,6 +50,29 @@ TEST_F(AnalyticsJourney, AFirstRunIsReportedWithConsentAndNotAtAllWithout) {
     EXPECT_THAT(recordedShapes(),
                 testing::UnorderedElementsAreArray(answer == "Accepted" ? reported : std::vector<std::string>()));
   }
+}
+
+TEST_F(AnalyticsJourney, TheTutorialAndTheButtonsReportThemselves) {
+  settings = R"({"consentZone": "gdpr"})";
+  launch();
+  play("tap Accept\nuntil Continue\nwait 0.5");
+  driver.tap(findOfType<SpriteButtonClicked>()->object().name());
+  play(R"(tap Continue
+          tap OnAchievementsButtonClick
+          tap Close
+          tap OnLeaderboardButtonClick
+          tap Close
+          tap Play
+          autoplay 900
+          until GuiContinue 180
+          gone GuiContinue)");
+  Game::Instance()->changeGui("GuiGameOver");
+  play("tap Restart\ntap setPause\ntap MainMenu\nuntil GuiMainMenu\nwait 0.5");
+  driver.tap("OnButtonClose");
+  driver.tap("SelectCharacter");
+  EXPECT_THAT(recordedShapes(), testing::IsSupersetOf({"pn_splash_clicked game_clicked:text", "achievement_pressed",
+                                                       "leaderboard_pressed", "tutorial_begin", "tutorial_complete",
+                                                       "play_again", "shop_pressed"}));
 }
 
 }  // namespace

@@ -57,7 +57,8 @@ Template board(int number) {
   return {fmt::format("Board{}", number), [number](Object& board) {
             const BoardDesign& design = boardDesigns()[number];
             board.child("Deck").add<MeshRenderer>(boardMesh(number), materials::world());
-            Object& underglow = board.child("Glow", {0, -0.17F, 0}).setLocalEuler({90, 0, 0});
+            // Stages reset the pose of a board's own children, so the glow is laid flat one level down.
+            Object& underglow = board.child("Glow").child("Halo", {0, -0.17F, 0}).setLocalEuler({90, 0, 0});
             addGlow(underglow, "effects/halo.svg", 1, rgb(design.glow, 0.75F)).size = {1.7F, 2.9F};
             addTrail(board, rgb(design.glow));
             auto& controller = board.add<BoardController>();

@@ -127,13 +127,13 @@ Template settingsScreen() {
             addPrivacy(frame, gui);
             gui.uploadConfirm =
                 addConfirmation(root,
-                                {"UploadConfirm", "upload", "settings_upload", "settings_upload_question",
+                                {"UploadConfirm", "upload", "settings_upload_title", "settings_upload_question",
                                  calls("HideUploadConfirm", gui, &GuiSettings::HideUploadConfirm),
                                  calls("SaveCloud", gui, &GuiSettings::SaveCloud)},
                                 gui.text_dateUpload, gui.text_device_upload);
             gui.downloadConfirm =
                 addConfirmation(root,
-                                {"DownloadConfirm", "download", "settings_download", "settings_download_question",
+                                {"DownloadConfirm", "download", "settings_download_title", "settings_download_question",
                                  calls("HideDownloadConfirm", gui, &GuiSettings::HideDownloadConfirm),
                                  calls("LoadCloud", gui, &GuiSettings::LoadCloud)},
                                 gui.text_dateDownload, gui.text_device_download);

@@ -1,5 +1,7 @@
 #include "platform/desktop/screens/Notice.h"
 
+#include <array>
+
 #include "engine/ui/Canvas.h"
 #include "platform/desktop/screens/SystemTexts.h"
 #include "platform/desktop/screens/SystemUi.h"
@@ -10,6 +12,8 @@ namespace {
 using namespace ui;
 
 constexpr const char* noticeName = "SystemNotice";
+/// By `NoticeKind`.
+constexpr std::array icons{"done.svg", "award.svg", "problem.svg"};
 constexpr float shownSeconds = 3.5F;
 constexpr float slideSeconds = 0.25F;
 constexpr Vec2 hidden{0, 150};
@@ -30,7 +34,7 @@ class NoticeSlide final : public Component {
 
 }  // namespace
 
-void showNotice(const std::string& title, const std::string& detail) {
+void showNotice(NoticeKind kind, const std::string& title, const std::string& detail) {
   for (const Handle<Object>& earlier : findAllByName(noticeName)) destroy(earlier);
   Object& root = createObject(noticeName).setActive(false);
   root.add<RectTransform>(whole());
@@ -39,7 +43,7 @@ void showNotice(const std::string& title, const std::string& detail) {
   canvas.receivesPointer = false;
   Object& card = box(root, "Card", fromTop(hidden, {1020, 270}), paper, 48).object();
   card.add<NoticeSlide>();
-  picture(card, "done.svg", centred({-430, 72}, Vec2(76)));
+  picture(card, icons.at(static_cast<std::size_t>(kind)), centred({-430, 72}, Vec2(76)));
   text(card, translated(title), centred({50, 72}, {830, 64}),
        {.size = 46, .bold = true, .anchor = TextAnchor::middleLeft});
   text(card, detail, centred({0, -48}, {936, 140}), {.size = 40, .color = muted, .anchor = TextAnchor::upperLeft});

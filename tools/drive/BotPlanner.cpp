@@ -58,7 +58,8 @@ std::optional<Plan> Planner::search(int slack, const Plan& opening) const {
   // Breadth first by the number of swipes; of equally many, the later ones first.
   for (std::deque<Attempt> open{Attempt(runner_, opening)}; !open.empty(); open.pop_front()) {
     Attempt& attempt = open.front();
-    const int free = attempt.moveCount == 0 ? limits_.earliest : attempt.moves.at(attempt.moveCount - 1).step + limits_.gap;
+    const int free =
+        attempt.moveCount == 0 ? limits_.earliest : attempt.moves.at(attempt.moveCount - 1).step + limits_.gap;
     std::vector<Attempt> forks;
     do {
       if (attempt.step == searchSteps) return Plan(attempt.moves.begin(), attempt.moves.begin() + attempt.moveCount);

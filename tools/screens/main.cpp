@@ -87,7 +87,8 @@ int takeSheets(const Request& request) {
   for (std::size_t i = 0; i < stops.size(); ++i) {
     cells.push_back(visit(stops[i], request, faultCount));
     if (cells.size() < cellsOnAPage && i + 1 < stops.size()) continue;
-    writePage(std::exchange(cells, {}), request.folder / fmt::format("{}-{}.png", request.label(), i / cellsOnAPage + 1));
+    writePage(std::exchange(cells, {}),
+              request.folder / fmt::format("{}-{}.png", request.label(), i / cellsOnAPage + 1));
   }
   return faultCount == 0 ? 0 : 1;
 }
@@ -104,8 +105,9 @@ int run(const std::vector<std::string>& arguments) {
   if (arguments.size() < 3) return usage();
   Request request{.folder = arguments[0], .language = arguments[2], .stops = {arguments.begin() + 3, arguments.end()}};
   const bool sized = std::sscanf(arguments[1].c_str(), "%4dx%4d", &request.size.x, &request.size.y) == 2;
-  const bool known = std::ranges::all_of(
-      request.stops, [](const std::string& name) { return std::ranges::count(screenTour(), name, &TourStop::name) > 0; });
+  const bool known = std::ranges::all_of(request.stops, [](const std::string& name) {
+    return std::ranges::count(screenTour(), name, &TourStop::name) > 0;
+  });
   return sized && known && request.size.x > 0 && request.size.y > 0 ? takeSheets(request) : usage();
 }
 

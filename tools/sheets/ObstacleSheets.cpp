@@ -23,13 +23,20 @@ void obstacles(Studio& studio) {
     show(studio, {{hurdleMesh(theme), {-lane, 0, 0}}, {barMesh(theme), {}}, {blockMesh(theme), {lane, 0, 1}}});
   }
   for (const Theme theme : {Theme::town, Theme::subte}) {
-    show(studio, {{parkedMesh(theme, 0), {-lane, 0, 6}}, {oncomingMesh(theme), {0, 0, 12}}, {parkedMesh(theme, 1), {lane, 0, 6}}});
+    show(studio, {{parkedMesh(theme, 0), {-lane, 0, 6}},
+                  {oncomingMesh(theme), {0, 0, 12}},
+                  {parkedMesh(theme, 1), {lane, 0, 6}}});
   }
   show(studio, {{parkedMesh(Theme::china, 0), {-lane, 0, 6}},
                 {parkedMesh(Theme::park, 0), {0, 0, 12}},
                 {parkedMesh(Theme::sewer, 0), {lane, 0, 6}}});
-  show(studio, {{oncomingMesh(Theme::monorail), {-lane, 0, 8}}, {blockMesh(Theme::monorail), {0, 0, 8}}, {taxiMesh(), {1, 0, 0}}});
-  show(studio, {{rampMesh(), {-lane, 0, 15}}, {planksMesh(), {0, 0, 3}}, {puddleMesh(), {lane, 0, 0}}, {sewerMarkerMesh(), {lane, 0, 4}}});
+  show(studio, {{oncomingMesh(Theme::monorail), {-lane, 0, 8}},
+                {blockMesh(Theme::monorail), {0, 0, 8}},
+                {taxiMesh(), {1, 0, 0}}});
+  show(studio, {{rampMesh(), {-lane, 0, 15}},
+                {planksMesh(), {0, 0, 3}},
+                {puddleMesh(), {lane, 0, 0}},
+                {sewerMarkerMesh(), {lane, 0, 4}}});
 }
 
 }  // namespace trevant::sheets

@@ -28,7 +28,8 @@ void startManager(Studio& studio) {
   parameters->SplashCrosspromotionAdOrder = ";";
   for (const AdType type : {AdType::Bubble, AdType::Banner, AdType::Interstitial}) {
     for (const PromotedGame& game : settings().promotedGames) {
-      parameters->CrosspromoBubbles.push_back(std::make_shared<CrossPromotionAd>(game.storePage, game.picture, type, 0));
+      parameters->CrosspromoBubbles.push_back(
+          std::make_shared<CrossPromotionAd>(game.storePage, game.picture, type, 0));
     }
   }
   instantiate(scene::ads());
@@ -64,7 +65,8 @@ LumoraExperiments::Experiment sampleExperiment(int icons) {
 }
 
 void snapPolls(Studio& studio) {
-  for (const auto& [screen, icons] : {std::pair(screens::iconVotation(), 3), {screens::screenVotationHorizontal(), 3},
+  for (const auto& [screen, icons] : {std::pair(screens::iconVotation(), 3),
+                                      {screens::screenVotationHorizontal(), 3},
                                       {screens::screenVotationVertical(), 4}}) {
     studio.place(screen).get<GUIVotation>()->SetExperiment(sampleExperiment(icons));
     snapAfter(studio, 1);

@@ -64,8 +64,7 @@ void takeSights(Studio& studio, float runnerHeight, float cameraHeight) {
     placeStreet(studio, sight.street, 0);
     placeStreet(studio, sight.next, streets::streetLength);
     const float y = runnerHeight > 0 ? runnerHeight : streets::floorPlan(sight.street).levelAt(sight.z);
-    studio.look({0, y + cameraHeight, sight.z - tuning::camera::distance},
-                {0, y + lookHeight, sight.z});
+    studio.look({0, y + cameraHeight, sight.z - tuning::camera::distance}, {0, y + lookHeight, sight.z});
     studio.snap();
     studio.clear();
   }

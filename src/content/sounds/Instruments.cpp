@@ -47,7 +47,9 @@ float sung(Note note, float time, float depth) {
 
 }  // namespace
 
-Samples marimba(Note note) { return struck(note.frequency, 0.9F, {{1, 1, 0.2F}, {4, 0.3F, 0.05F}, {10, 0.08F, 0.012F}}); }
+Samples marimba(Note note) {
+  return struck(note.frequency, 0.9F, {{1, 1, 0.2F}, {4, 0.3F, 0.05F}, {10, 0.08F, 0.012F}});
+}
 
 Samples bell(Note note) {
   return struck(note.frequency, 1.3F, {{1, 1, 0.28F}, {2, 0.22F, 0.16F}, {3.01F, 0.12F, 0.08F}, {5.4F, 0.06F, 0.03F}});
@@ -188,8 +190,15 @@ Samples cymbal(Note /*note*/) {
 
 Samples gong(Note /*note*/) {
   return struck(123.5F, 4,
-                {{1, 0.5F, 1}, {1.51F, 0.35F, 0.9F}, {2.02F, 0.4F, 0.8F}, {2.42F, 0.25F, 0.8F}, {3.03F, 0.25F, 0.7F},
-                 {4.17F, 0.2F, 0.6F}, {5.43F, 0.14F, 0.5F}, {6.8F, 0.1F, 0.4F}, {9.1F, 0.07F, 0.3F}});
+                {{1, 0.5F, 1},
+                 {1.51F, 0.35F, 0.9F},
+                 {2.02F, 0.4F, 0.8F},
+                 {2.42F, 0.25F, 0.8F},
+                 {3.03F, 0.25F, 0.7F},
+                 {4.17F, 0.2F, 0.6F},
+                 {5.43F, 0.14F, 0.5F},
+                 {6.8F, 0.1F, 0.4F},
+                 {9.1F, 0.07F, 0.3F}});
 }
 
 }  // namespace trevant::sounds

@@ -73,8 +73,7 @@ Song runSong() {
   const Section b{"G | A | F#m | Bm | Em | F#m | G | A",
                   {bassDrum("OOOO", -4), drum(snare, "..O...O.", -8), drum(clap, "..O...O.", -12, -0.2F),
                    drum(hiHat, "o.O-o.O-o.O-o.O-", -17, 0.35F), drum(cymbal, opening, -16, -0.3F),
-                   bass(punchyBass, "11811158"), backing(pad, "x", -8, -0.4F),
-                   backing(piano, "x-.x-.x-", -7, 0.45F)}};
+                   bass(punchyBass, "11811158"), backing(pad, "x", -8, -0.4F), backing(piano, "x-.x-.x-", -7, 0.45F)}};
   const Line fill = drum(tom, tomFill, -6);
   return {138,
           0,

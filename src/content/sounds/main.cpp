@@ -24,8 +24,8 @@ bool writeSounds(const std::filesystem::path& folder) {
   for (const auto& [name, song] : songs) {
     if (!save(record(song).master(musicPeak, musicDrive), folder / "Music" / name)) return false;
   }
-  return std::ranges::all_of(effects(),
-                             [&](const auto& effect) { return save(effect.second, folder / "Effects" / effect.first); });
+  return std::ranges::all_of(
+      effects(), [&](const auto& effect) { return save(effect.second, folder / "Effects" / effect.first); });
 }
 
 }  // namespace

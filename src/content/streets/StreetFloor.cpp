@@ -25,7 +25,9 @@ Object& addBox(Object& street, std::string name, Bounds box, bool trigger = fals
   return object;
 }
 
-Bounds across(Span span, float bottom, float top) { return {{-halfWidth, bottom, span.from}, {halfWidth, top, span.to}}; }
+Bounds across(Span span, float bottom, float top) {
+  return {{-halfWidth, bottom, span.from}, {halfWidth, top, span.to}};
+}
 
 void addRoad(Object& street, const FloorPlan& plan, Span span) {
   const float rise = plan.levelAt(span.to) - plan.levelAt(span.from);

@@ -11,7 +11,8 @@ namespace {
 
 std::vector<Handle<Collider2D>> collidersIn(LayerMask mask) {
   std::vector<Handle<Collider2D>> colliders = findAllOfType<Collider2D>();
-  std::erase_if(colliders, [mask](const auto& each) { return !each->running() || !inMask(mask, each->object().layer()); });
+  std::erase_if(colliders,
+                [mask](const auto& each) { return !each->running() || !inMask(mask, each->object().layer()); });
   return colliders;
 }
 

@@ -47,7 +47,8 @@ void Triggers::step(Physics& physics) {
 }
 
 void Triggers::forget(const Collider& collider) {
-  std::erase_if(inside_, [&](const Pair& pair) { return pair.older.get() == &collider || pair.newer.get() == &collider; });
+  std::erase_if(inside_,
+                [&](const Pair& pair) { return pair.older.get() == &collider || pair.newer.get() == &collider; });
 }
 
 void Triggers::sweepCarried(Physics& physics, Collider& mover) {

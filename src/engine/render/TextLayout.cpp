@@ -131,7 +131,8 @@ std::u32string decodeUtf8(std::string_view text) {
     const int length = std::countl_one(lead);
     char32_t code = lead & (0x7FU >> length);
     int missing = length == 0 ? 0 : length - 1;
-    for (; missing > 0 && i < text.size() && (text[i] & 0xC0) == 0x80; --missing) code = code << 6U | (text[i++] & 0x3F);
+    for (; missing > 0 && i < text.size() && (text[i] & 0xC0) == 0x80; --missing)
+      code = code << 6U | (text[i++] & 0x3F);
     decoded += length == 1 || length > 4 || missing > 0 ? replacement : code;
   }
   return decoded;

@@ -17,7 +17,8 @@ bool sameClip(const std::optional<Rect>& a, const std::optional<Rect>& b) {
 
 Rect boxAround(const std::vector<PaintVertex>& corners) {
   Rect box{corners.front().position, corners.front().position};
-  for (const PaintVertex& corner : corners) box = {glm::min(box.min, corner.position), glm::max(box.max, corner.position)};
+  for (const PaintVertex& corner : corners)
+    box = {glm::min(box.min, corner.position), glm::max(box.max, corner.position)};
   return box;
 }
 

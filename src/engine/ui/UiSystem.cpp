@@ -69,7 +69,8 @@ void UiSystem::add(Canvas& canvas) {
 void UiSystem::remove(Canvas& canvas) { std::erase(canvases_, Handle<Canvas>(canvas)); }
 
 std::vector<Handle<Canvas>> UiSystem::canvases() {
-  std::ranges::sort(canvases_, {}, [](const auto& canvas) { return std::pair(canvas->sortingOrder, canvas->serial()); });
+  std::ranges::sort(canvases_, {},
+                    [](const auto& canvas) { return std::pair(canvas->sortingOrder, canvas->serial()); });
   for (const auto& canvas : canvases_) canvas->layOut();
   return canvases_;
 }

@@ -6,7 +6,9 @@
 
 namespace trevant {
 
-std::string groupedNumber(int value) { return value > 0 ? Configuration::GetPointLanguage(value) : std::to_string(value); }
+std::string groupedNumber(int value) {
+  return value > 0 ? Configuration::GetPointLanguage(value) : std::to_string(value);
+}
 
 int countedValue(int from, int to, float fraction) {
   return roundHalfEven(from + (static_cast<double>(to) - from) * fraction);

@@ -55,8 +55,11 @@ TEST_F(StreetsTest, CollidersFollowTheFloorPlanAndLeaveTheSkyFree) {
         hits.erase(hits.begin());
       }
       const bool pit = std::ranges::any_of(plan.pits, [z](const Span& span) { return span.contains(z); });
-      ASSERT_EQ(hits.at(0).object().tag(), !pit ? tags::Street : plan.fractured ? tags::FracturedTrigger : tags::HoleTrigger);
-      ASSERT_NEAR((pit ? hits.back() : hits.front()).point.y, plan.levelAt(z) - (pit ? pitDepth : 0), 1e-3) << street.name() << " " << z;
+      ASSERT_EQ(hits.at(0).object().tag(), !pit             ? tags::Street
+                                           : plan.fractured ? tags::FracturedTrigger
+                                                            : tags::HoleTrigger);
+      ASSERT_NEAR((pit ? hits.back() : hits.front()).point.y, plan.levelAt(z) - (pit ? pitDepth : 0), 1e-3)
+          << street.name() << " " << z;
     }
     root.setActive(false);
   }
@@ -74,7 +77,9 @@ TEST_F(StreetsTest, APatternThatDoesNotFitItsStreetIsRefused) {
       {forestFractured, empty},
   };
   for (const auto& [type, lane] : misfits) {
-    const Template complex("Misfit", [&, type = type, lane = lane](Object& root) { layPattern(root, type, {lane, empty, empty}); });
+    const Template complex("Misfit", [&, type = type, lane = lane](Object& root) {
+      layPattern(root, type, {lane, empty, empty});
+    });
     EXPECT_THROW(complex.prototype(), std::logic_error) << lane;
   }
 }

@@ -32,15 +32,16 @@ TEST(JsonTest, RefusesWhatIsMalformedOrAbsurdlyDeep) {
 }
 
 TEST(XmlTest, ReadsAttributesInOrderAndAllText) {
-  const XmlElement root = parseXml(R"(<?xml version="1.0"?><a z="1" b="&lt;">x<!-- --><i>y</i><![CDATA[&]]></a>)").value();
+  const XmlElement root =
+      parseXml(R"(<?xml version="1.0"?><a z="1" b="&lt;">x<!-- --><i>y</i><![CDATA[&]]></a>)").value();
   EXPECT_THAT(root.attributes, testing::ElementsAre(testing::Pair("z", "1"), testing::Pair("b", "<")));
   EXPECT_EQ(root.text, "xy&");
   EXPECT_EQ(root.children.at(0).name, "i");
 }
 
 TEST(XmlTest, RefusesWhatIsMalformedOrAbsurdlyDeep) {
-  for (const std::string& text : std::vector<std::string>{"", "text", "<a><b></a>",
-                                                          repeated("<a>", 100'000) + repeated("</a>", 100'000)}) {
+  for (const std::string& text :
+       std::vector<std::string>{"", "text", "<a><b></a>", repeated("<a>", 100'000) + repeated("</a>", 100'000)}) {
     EXPECT_FALSE(parseXml(text)) << text.substr(0, 20);
   }
 }

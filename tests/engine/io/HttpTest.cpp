@@ -38,8 +38,9 @@ TEST_F(HttpTest, EveryFailureIsAnsweredOnceAsAnError) {
   server.redirect("/circle", server.url("/circle"));
   server.redirect("/local", "file:///etc/passwd");
   const std::string closedPort = LoopbackServer().url("/");
-  for (const std::string& url : {server.url("/missing"), server.url("/large"), server.url("/cut"), server.url("/circle"),
-                                 server.url("/local"), closedPort, std::string("file:///etc/passwd"), std::string()}) {
+  for (const std::string& url :
+       {server.url("/missing"), server.url("/large"), server.url("/cut"), server.url("/circle"), server.url("/local"),
+        closedPort, std::string("file:///etc/passwd"), std::string()}) {
     const HttpResponse response = get({.url = url, .maxBytes = 1000});
     EXPECT_FALSE(response.ok()) << url;
     EXPECT_EQ(response.body, "") << url;

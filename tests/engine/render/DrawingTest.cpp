@@ -208,7 +208,8 @@ TEST_F(DrawingTest, SpritesOfOnePictureShareADrawCall) {
 }
 
 TEST_F(DrawingTest, ParticlesCanStayBehindAndDieOut) {
-  const Emitter puff{.rate = 0, .burst = 5, .loop = false, .duration = 0, .worldSpace = true, .startSpeed = 0, .size = 2};
+  const Emitter puff{
+      .rate = 0, .burst = 5, .loop = false, .duration = 0, .worldSpace = true, .startSpeed = 0, .size = 2};
   auto& particles = createObject("Puff").setPosition({0, 0, 10}).add<ParticleSystem>(puff, material);
   frames(1);
   particles.object().translate({50, 0, 0});

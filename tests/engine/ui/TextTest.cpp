@@ -13,9 +13,8 @@ class DrawnUiTest : public UiTest {
   DrawnUiTest() { options.video = VideoOutput::offscreen; }
 
   static int countPixels(const Picture& picture, Pixel color) {
-    return static_cast<int>(std::ranges::count_if(picture.pixels, [color](Pixel pixel) {
-      return glm::distance(Vec3(pixel), Vec3(color)) < 12;
-    }));
+    return static_cast<int>(std::ranges::count_if(
+        picture.pixels, [color](Pixel pixel) { return glm::distance(Vec3(pixel), Vec3(color)) < 12; }));
   }
 
   const Pixel white{255};

@@ -61,7 +61,9 @@ TEST_F(ExperimentsTest, AnExperimentIsReadDownloadedCachedShownAndVotedOn) {
   server.serve("/b.png", pngOf({16, 8}));
   server.serve("/web_services/iconpoll/IconPollVote.aspx", "");
   MemoStreamExperimentDAO store;
-  store.Save(fmt::format(R"({{"expid":"poll 7","iconurlb":"{0}/b.png","iconurla":"{0}/a.png"}},{{"expid":"8"}})", server.url()), {});
+  store.Save(fmt::format(R"({{"expid":"poll 7","iconurlb":"{0}/b.png","iconurla":"{0}/a.png"}},{{"expid":"8"}})",
+                         server.url()),
+             {});
   ExperimentBatchSerializer batch;
   store.RetrieveExperimentRawData([&](const std::string& text) { batch.Deserialize(text); });
   KVOExperimentSerializer reader;
@@ -108,7 +110,9 @@ TEST_F(ExperimentsTest, AFailedIconIsLeftOutAndAFailedVoteSaysSo) {
   EXPECT_EQ(appLog().count("DownloadIconRoutine.Error: "), 1);
 
   std::optional<bool> accepted;
-  run(PnServerExperimentResult::Builder().Url(server.url("/vote")).Build().Send([&](bool result) { accepted = result; }));
+  run(PnServerExperimentResult::Builder().Url(server.url("/vote")).Build().Send([&](bool result) {
+    accepted = result;
+  }));
   EXPECT_EQ(accepted, false);
   EXPECT_EQ(server.requests().back(), "/vote");
 }
@@ -206,7 +210,8 @@ TEST_F(ExperimentsTest, AScreenPaysOnceAndTheBackKeyClosesItOnlyAfterThePick) {
 TEST_F(ExperimentsTest, AScreenWithoutALayoutClosesAndPaysNothing) {
   startGame();
   const float before = coins();
-  for (const auto& [screen, icons] : {std::pair(screens::iconVotation(), 5), {screens::screenVotationVertical(), 1},
+  for (const auto& [screen, icons] : {std::pair(screens::iconVotation(), 5),
+                                      {screens::screenVotationVertical(), 1},
                                       {screens::screenVotationHorizontal(), 4}}) {
     const auto poll = show(screen, withIcons(icons));
     poll->OnSelectIcon("0");

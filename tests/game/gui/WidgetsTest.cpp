@@ -135,7 +135,8 @@ TEST_F(WidgetsTest, ACountTakesItsTimeAndEndsExactly) {
 
 TEST(MissionHistoryTest, IsNewestFirstByNumberWithEachStepBesideItsLastMission) {
   std::vector<Mission> missions;
-  for (const int order : {1000, 998, 1001, 999, 997}) missions.push_back({.Id = std::to_string(order), .CompletedOrder = order});
+  for (const int order : {1000, 998, 1001, 999, 997})
+    missions.push_back({.Id = std::to_string(order), .CompletedOrder = order});
   const std::vector<MissionReward> steps{{.Id = "a", .MissionQuantity = 1}, {.Id = "b", .MissionQuantity = 3}};
   std::vector<std::string> ids;
   for (const auto& entry : missionTexts::history(missions, steps)) {

@@ -100,10 +100,10 @@ SpritePtr panelArt() {
 SpritePtr ribbonArt(Tone tone) {
   return drawnOnce(nameOf("ribbon", tone), {320, 170}, {140, 84, 140, 84}, [tone] {
     const Shades& shades = shadesOf(tone);
-    const std::string tails = fmt::format(
-        R"(<path d="M110 44H8L38 102L8 162H110ZM210 44H312L282 102L312 162H210Z" fill="{}" stroke="{}")"
-        R"( stroke-width="8" stroke-linejoin="round"/>)",
-        hex(shades.dark), hex(ink));
+    const std::string tails =
+        fmt::format(R"(<path d="M110 44H8L38 102L8 162H110ZM210 44H312L282 102L312 162H210Z" fill="{}" stroke="{}")"
+                    R"( stroke-width="8" stroke-linejoin="round"/>)",
+                    hex(shades.dark), hex(ink));
     return gradient(20, 120, shades.light, shades.main) + tails + box({62, 2, 196, 142}, 30, hex(ink)) +
            box({70, 10, 180, 126}, 22, hex(shades.dark)) + box({70, 10, 180, 114}, 22, shading) +
            box({84, 19, 152, 12}, 6, "#FFF", 0.4F);
@@ -125,9 +125,8 @@ SpritePtr glowArt() {
   static const SpritePtr glow = [] {
     // Soft enough to be stretched, so it is never drawn larger than this.
     constexpr int side = 128;
-    return pictureSprite("glow",
-                         compose("glow", IVec2(side), fadingOut(side, 0.35F) + box({0, 0, side, side}, 0, shading))
-                             ->picture(1));
+    return pictureSprite(
+        "glow", compose("glow", IVec2(side), fadingOut(side, 0.35F) + box({0, 0, side, side}, 0, shading))->picture(1));
   }();
   return glow;
 }

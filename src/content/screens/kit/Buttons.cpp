@@ -37,7 +37,8 @@ Object& button(Object& parent, const Action& action, const Anchoring& place, con
   const float iconSide = look.icon.empty() ? 0 : height * (captioned ? 0.6F : 0.64F);
   if (!look.icon.empty()) {
     const Vec2 size(iconSide);
-    iconImage(face(object), look.icon, captioned ? left({sideMargin + iconSide / 2, lift}, size) : middle({0, lift}, size));
+    iconImage(face(object), look.icon,
+              captioned ? left({sideMargin + iconSide / 2, lift}, size) : middle({0, lift}, size));
   }
   if (captioned) {
     const int size = look.textSize > 0 ? look.textSize : static_cast<int>(height * 0.4F);

@@ -122,7 +122,8 @@ Object& scrollList(Object& parent, std::string name, const Anchoring& place, flo
 Object& rays(Object& parent, const Anchoring& place, Color color) {
   Object& wheel = group(parent, "Rays", place);
   spin(image(wheel, "Wheel", raysArt(), fill(), color).object(), -14);
-  image(wheel, "Glow", glowArt(), {Vec2(0.12F), Vec2(0.88F), Vec2(0.5F), {}, {}}, glm::mix(color, palette::white, 0.5F));
+  image(wheel, "Glow", glowArt(), {Vec2(0.12F), Vec2(0.88F), Vec2(0.5F), {}, {}},
+        glm::mix(color, palette::white, 0.5F));
   return wheel;
 }
 

@@ -44,10 +44,12 @@ ClipPtr popping() {
 }
 
 ControllerPtr bubbleStates() {
-  static const ControllerPtr controller = share(AnimatorController{
-      .name = "Bubble",
-      .states = {{"Idle", wobble("Breathe", 2.4F, 0.025F)}, {"Animation", wobble("Wobble", 1.6F, 0.045F)}, {"FaceOut", popping()}},
-      .transitions = {{"Idle", "Animation", {{"state", 1}}}, {"", "FaceOut", {{"state", 2}}, 0}}});
+  static const ControllerPtr controller = share(
+      AnimatorController{.name = "Bubble",
+                         .states = {{"Idle", wobble("Breathe", 2.4F, 0.025F)},
+                                    {"Animation", wobble("Wobble", 1.6F, 0.045F)},
+                                    {"FaceOut", popping()}},
+                         .transitions = {{"Idle", "Animation", {{"state", 1}}}, {"", "FaceOut", {{"state", 2}}, 0}}});
   return controller;
 }
 

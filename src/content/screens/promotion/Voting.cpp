@@ -55,9 +55,10 @@ Object& addThanks(Object& root, GUIVotation& poll) {
   Object& frame = window(thanks, {900, 980}, "vote_thanks", Tone::green);
   rays(frame, top({0, -350}, Vec2(620)));
   bob(iconImage(frame, "coin-bag", top({0, -350}, Vec2(320))).object());
-  poll.m_textAsignQuantity.emplace_back(label(frame, "Reward", "vote_reward", bottom({0, 340}, {760, 140}), sentence(56)));
-  poll.m_buttonClose =
-      button(frame, calls("ExitForce", poll, &GUIVotation::ExitForce), bottom({0, 150}, {480, 170}), {.textId = "vote_done"});
+  poll.m_textAsignQuantity.emplace_back(
+      label(frame, "Reward", "vote_reward", bottom({0, 340}, {760, 140}), sentence(56)));
+  poll.m_buttonClose = button(frame, calls("ExitForce", poll, &GUIVotation::ExitForce), bottom({0, 150}, {480, 170}),
+                              {.textId = "vote_done"});
   return thanks;
 }
 
@@ -66,9 +67,11 @@ Object& buildPoll(Object& root, GUIVotation& poll, const Ballot& ballot) {
   popUp(root);
   Object& frame = window(root, {980, ballot.height() + 560}, "vote_title", Tone::purple);
   poll.m_pivotPanelVotation = frame;
-  poll.m_textAsignQuantity.emplace_back(label(frame, "Question", "vote_question", top({0, -215}, {840, 170}), sentence(50)));
+  poll.m_textAsignQuantity.emplace_back(
+      label(frame, "Question", "vote_question", top({0, -215}, {840, 170}), sentence(50)));
   Object& field = group(frame, "Icons", middle({0, -40}, {}));
-  for (int index = 0; index < ballot.mostIcons; ++index) poll.m_buttons.emplace_back(addCandidate(field, ballot, index));
+  for (int index = 0; index < ballot.mostIcons; ++index)
+    poll.m_buttons.emplace_back(addCandidate(field, ballot, index));
   poll.m_buttonCancel = button(frame, calls("ExitForce", poll, &GUIVotation::ExitForce), bottom({0, 130}, {420, 140}),
                                {.tone = Tone::red, .textId = "vote_cancel"});
   poll.m_pivotPanelThanks = addThanks(root, poll);
@@ -93,11 +96,13 @@ Template iconVotation() {
 }
 
 Template screenVotationHorizontal() {
-  return pollScreen<GUIScreenVotationHorizontal>("GuiScreenVotationHorizontal", {.columns = 3, .mostIcons = 3, .side = 264});
+  return pollScreen<GUIScreenVotationHorizontal>("GuiScreenVotationHorizontal",
+                                                 {.columns = 3, .mostIcons = 3, .side = 264});
 }
 
 Template screenVotationVertical() {
-  return pollScreen<GUIScreenVotationVertical>("GuiScreenVotationVertical", {.columns = 1, .mostIcons = 4, .side = 260});
+  return pollScreen<GUIScreenVotationVertical>("GuiScreenVotationVertical",
+                                               {.columns = 1, .mostIcons = 4, .side = 260});
 }
 
 }  // namespace trevant::screens

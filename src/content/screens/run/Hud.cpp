@@ -31,17 +31,17 @@ ClipPtr slide(std::string name, float from, float to) {
 
 // A trigger stays set until a transition takes it, so each state also takes the trigger that leads to itself.
 ControllerPtr hudMoves() {
-  static const ControllerPtr controller =
-      share(AnimatorController{.name = "Hud",
-                               .states = {{"Hidden"}, {"Show", slide("Show", 0, 1)}, {"Shown"}, {"Hide", slide("Hide", 1, 0)}},
-                               .transitions = {{"Hidden", "Show", {{"Show"}}, 0},
-                                               {"Hide", "Show", {{"Show"}}, 0},
-                                               {"Show", "Shown", {}, 0, 1},
-                                               {"Shown", "Shown", {{"Show"}}, 0},
-                                               {"Hide", "Hidden", {}, 0, 1},
-                                               {"Hidden", "Hidden", {{"Hide"}}, 0},
-                                               {"Show", "Hide", {{"Hide"}}, 0},
-                                               {"Shown", "Hide", {{"Hide"}}, 0}}});
+  static const ControllerPtr controller = share(AnimatorController{
+      .name = "Hud",
+      .states = {{"Hidden"}, {"Show", slide("Show", 0, 1)}, {"Shown"}, {"Hide", slide("Hide", 1, 0)}},
+      .transitions = {{"Hidden", "Show", {{"Show"}}, 0},
+                      {"Hide", "Show", {{"Show"}}, 0},
+                      {"Show", "Shown", {}, 0, 1},
+                      {"Shown", "Shown", {{"Show"}}, 0},
+                      {"Hide", "Hidden", {}, 0, 1},
+                      {"Hidden", "Hidden", {{"Hide"}}, 0},
+                      {"Show", "Hide", {{"Hide"}}, 0},
+                      {"Shown", "Hide", {{"Hide"}}, 0}}});
   return controller;
 }
 
@@ -72,7 +72,8 @@ Template starBurst() {
   return {"Stars", [](Object& root) {
             root.setLayer(layers::Gui).add<StarsAnimController>();
             for (int i = 0; i < burstStars; ++i) {
-              root.child(fmt::format("Star{}", i)).setLocalScale(0).add<SpriteRenderer>(icon("star")).size = Vec2(0.36F);
+              root.child(fmt::format("Star{}", i)).setLocalScale(0).add<SpriteRenderer>(icon("star")).size =
+                  Vec2(0.36F);
             }
             auto& player = root.add<ClipPlayer>().addClip(burstClip());
             player.playAutomatically = true;

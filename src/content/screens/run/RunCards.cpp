@@ -65,10 +65,9 @@ Template bonusTitleCard() {
         Object& content = addCard(root, titleSeconds, false);
         rays(content, middle({}, Vec2(1000)));
         sparkles(content, fill(-40));
-// The opener names the district in the first label.
+        // The opener names the district in the first label.
         ribbon(content, "text_china_town", middle({0, -70}, {860, 170}), Tone::red);
         label(content, "Heading", "bonus_title", middle({0, 90}, {960, 160}), {.size = 124, .color = palette::gold});
-        
       }};
 }
 

@@ -4,7 +4,9 @@
 
 namespace trevant::screens {
 
-std::vector<Template> storeSceneScreens() { return {characterStore(), boardStore(), upgradeStore(), coinStore(), unlockCharacter()}; }
+std::vector<Template> storeSceneScreens() {
+  return {characterStore(), boardStore(), upgradeStore(), coinStore(), unlockCharacter()};
+}
 
 std::vector<Template> freeCoinsPopUps() {
   return {freeCoinsMenu(), noCoins(), coinsWon(), skippedAd(), offerWallReward()};

@@ -67,7 +67,8 @@ void trainBody(MeshBuilder& model, Color paint) {
   model.paint(steel, white).bevelBox({obstacleWidth, 3.05F, bodyLength}, 0.36F, {.at = {0, 2.23F, 0}});
   model.paint(paint).box({obstacleWidth + 0.05F, 0.75F, bodyLength - 0.6F}, {.at = {0, 1.5F, 0}});
   model.paint(rgb(0x8E9BB5));
-  for (const float x : {-0.6F, 0.0F, 0.6F}) model.box({0.36F, 0.1F, bodyLength - 1}, {.at = {x, roofHeight - 0.05F, 0}});
+  for (const float x : {-0.6F, 0.0F, 0.6F})
+    model.box({0.36F, 0.1F, bodyLength - 1}, {.at = {x, roofHeight - 0.05F, 0}});
   onFlanks(model, halfWidth + 0.02F, [&] {
     for (const float x : {-3.0F, 3.0F}) panel(model.paint(paint), {1.7F, 2.3F}, {x, 2.2F, -0.01F});
     model.glow(0.9F).paint(rgb(0xFFD98A), lampLight);

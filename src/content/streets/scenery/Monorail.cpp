@@ -25,8 +25,14 @@ Model frame() {
   mesh.mirrored([&] {
     block(mesh.paint(stone), {1.3F, 1, 1.5F}, {legX, 0, 0});
     mesh.paint(shaded(frameColor, 0.85F), frameColor);
-    mesh.extrude({{legX - 0.35F, 1}, {legX + 0.35F, 1}, {legX + 0.35F, beamY - 0.9F}, {legX - 1.1F, beamY + 0.5F},
-                  {0, beamY + 0.5F}, {0, beamY}, {legX - 1.5F, beamY}, {legX - 0.35F, beamY - 1.2F}},
+    mesh.extrude({{legX - 0.35F, 1},
+                  {legX + 0.35F, 1},
+                  {legX + 0.35F, beamY - 0.9F},
+                  {legX - 1.1F, beamY + 0.5F},
+                  {0, beamY + 0.5F},
+                  {0, beamY},
+                  {legX - 1.5F, beamY},
+                  {legX - 0.35F, beamY - 1.2F}},
                  0.7F);
     mesh.glow(1).paint(rgb(0x8FF5E8)).box({0.18F, 3.4F, 0.74F}, {.at = {legX, 4, 0}}).glow(0);
   });

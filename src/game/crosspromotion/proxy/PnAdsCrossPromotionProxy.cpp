@@ -1,8 +1,8 @@
 #include "game/crosspromotion/proxy/PnAdsCrossPromotionProxy.h"
 
 #include "engine/core/Log.h"
-#include "game/crosspromotion/CrossPromotionManager.h"
 #include "game/crosspromotion/Addresses.h"
+#include "game/crosspromotion/CrossPromotionManager.h"
 #include "game/services/ads/PnAds.h"
 #include "platform/JavaBridge.h"
 

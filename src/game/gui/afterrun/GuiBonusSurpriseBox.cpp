@@ -47,7 +47,8 @@ GuiBonusSurpriseBox::GuiBonusSurpriseBox() {
 void GuiBonusSurpriseBox::start() {
   materialsController = findOn<MaterialsController>("MaterialsController");
   rig_ = instantiate(GUI3D).get<BonusSurpriseBoxPivots>();
-  bonusSurprise = instantiate(probabityScript, {.parent = object()}).get<ProbabilityBonusSurpriseBox>()->getItemRandom();
+  bonusSurprise =
+      instantiate(probabityScript, {.parent = object()}).get<ProbabilityBonusSurpriseBox>()->getItemRandom();
   enableCard();
   rig_->animator->setTrigger("Init");
   materialsController->restartMaterials();

@@ -152,7 +152,8 @@ void GuiGameOver::startCount() {
 
 void GuiGameOver::MainMenu() {
   Configuration& configuration = *Configuration::Instance();
-  if (device().online && configuration.getPlayerLikeGame() == ePlayerLikeState::noshowed && configuration.isShowRate()) {
+  if (device().online && configuration.getPlayerLikeGame() == ePlayerLikeState::noshowed &&
+      configuration.isShowRate()) {
     Game::Instance()->changeGui("GuiRate");
     configuration.LastGui = eScene::gameover;
   } else {

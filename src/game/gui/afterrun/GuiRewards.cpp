@@ -67,7 +67,8 @@ void GuiRewards::open() {
 void GuiRewards::showReward() {
   const Game& game = *Game::Instance();
   const float scale = game.SurpriseType < eSurpriseType::boards1 ? coinsScale : boardsScale;
-  const Object& prop = putOnStage(game.getPrefabsList()->getSurprise(game.SurpriseType), _reward->SurprisePoint, {}, scale);
+  const Object& prop =
+      putOnStage(game.getPrefabsList()->getSurprise(game.SurpriseType), _reward->SurprisePoint, {}, scale);
   _reward->AnimarCofre("abrirCofre");
   const SurpriseController& surprise = *prop.get<SurpriseController>();
   SurpriseManager::giveSurprise(surprise);

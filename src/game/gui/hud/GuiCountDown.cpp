@@ -51,8 +51,8 @@ void GuiCountDown::update() {
 
 // A run that was lost during the count must not end in slow motion.
 void GuiCountDown::onDestroy() {
-  const bool replaced = std::ranges::any_of(findAllOfType<GuiCountDown>(),
-                                            [this](const auto& other) { return other.get() != this; });
+  const bool replaced =
+      std::ranges::any_of(findAllOfType<GuiCountDown>(), [this](const auto& other) { return other.get() != this; });
   if (!replaced && gameTime().scale == Common::cCountDownTimeScale) gameTime().scale = Common::cTimeScale;
 }
 

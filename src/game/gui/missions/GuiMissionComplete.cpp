@@ -46,7 +46,8 @@ void GuiMissionComplete::show(const Mission& mission) {
 
 void GuiMissionComplete::show(const MissionReward& step) {
   missionTexts::describe(*_textMissionComplete, step);
-  announce(frameSuperMission, step.Reward, std::to_string(missionTexts::valueOf(step, missionTexts::multiplierLevel())));
+  announce(frameSuperMission, step.Reward,
+           std::to_string(missionTexts::valueOf(step, missionTexts::multiplierLevel())));
 }
 
 void GuiMissionComplete::announce(const SpritePtr& frame, eMissionReward reward, std::string value) {

@@ -49,9 +49,7 @@ int DailyRewardTimeSet::DayReward() const { return savedInt(keyDay, noGiftYet, n
 
 void DailyRewardTimeSet::setDayReward(int day) { prefs().setInt(keyDay, day); }
 
-std::string DailyRewardTimeSet::DailyRewardTime() const {
-  return savedString(keyDueTime, timeText(earliestTime));
-}
+std::string DailyRewardTimeSet::DailyRewardTime() const { return savedString(keyDueTime, timeText(earliestTime)); }
 
 void DailyRewardTimeSet::setDailyRewardTime(std::string_view time) { prefs().setString(keyDueTime, time); }
 

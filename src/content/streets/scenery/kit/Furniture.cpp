@@ -59,7 +59,8 @@ const Model& bench() {
 const Model& hydrant() {
   static const Model model = [] {
     MeshBuilder plug;
-    plug.paint(coral).lathe({{0.3F, 0}, {0.2F, 0.12F}, {0.2F, 0.7F}, {0.28F, 0.74F}, {0.16F, 0.98F}, {0, 1.05F}}, {}, 6);
+    plug.paint(coral).lathe({{0.3F, 0}, {0.2F, 0.12F}, {0.2F, 0.7F}, {0.28F, 0.74F}, {0.16F, 0.98F}, {0, 1.05F}}, {},
+                            6);
     plug.paint(stone).cylinder(0.1F, 0.66F, {.at = {0, 0.52F, 0}, .turn = {90, 0, 0}}, 5);
     return modelOf(plug);
   }();
@@ -151,8 +152,8 @@ const Model& lighthouse() {
 const Model& hotAirBalloon() {
   static const Model model = [] {
     MeshBuilder balloon;
-    stripedLathe(balloon.glow(0.4F), {{0.5F, 1.6F}, {2, 3.6F}, {2.7F, 5.2F}, {2.5F, 6.8F}, {1.5F, 7.9F}, {0, 8.3F}}, coral,
-                 lemon, {}, 12);
+    stripedLathe(balloon.glow(0.4F), {{0.5F, 1.6F}, {2, 3.6F}, {2.7F, 5.2F}, {2.5F, 6.8F}, {1.5F, 7.9F}, {0, 8.3F}},
+                 coral, lemon, {}, 12);
     block(balloon.glow(0).paint(wood), {0.9F, 0.7F, 0.9F}, {});
     around(balloon, 4, [&](int) { balloon.tube({{0.4F, 0.7F, 0}, {0.5F, 1.7F, 0}}, 0.03F, 3); });
     return modelOf(balloon, noShadow);

@@ -105,7 +105,8 @@ void addPortal(MeshBuilder& builder, const std::vector<Vec2>& mouth, const std::
         const Vec3 turn(0, 0, glm::degrees(std::atan2(side.y, side.x)));
         for (float at = 0.5F; at < count; ++at) {
           builder.paint(shaded(trim, ++stone % 2 == 0 ? 1 : 0.88F));
-          builder.box({glm::length(side) / count, trimWidth, 0.6F}, {{middle[i - 1] + side * (at / count), -0.1F}, turn});
+          builder.box({glm::length(side) / count, trimWidth, 0.6F},
+                      {{middle[i - 1] + side * (at / count), -0.1F}, turn});
         }
       }
     });

@@ -21,7 +21,9 @@ Model topiary() {
   MeshBuilder mesh;
   mesh.paint(rgb(0xE58F63)).lathe({{0.35F, 0}, {0.52F, 0.6F}, {0, 0.6F}}, {}, 6);
   post(mesh.paint(bark), 0.07F, 2, {}, 4);
-  mesh.paint(rgb(0x2C9A4A), rgb(0x8ADB55)).sphere(0.7F, {.at = {0, 1.5F, 0}}, 7).sphere(0.45F, {.at = {0, 2.55F, 0}}, 7);
+  mesh.paint(rgb(0x2C9A4A), rgb(0x8ADB55))
+      .sphere(0.7F, {.at = {0, 1.5F, 0}}, 7)
+      .sphere(0.45F, {.at = {0, 2.55F, 0}}, 7);
   return modelOf(mesh);
 }
 
@@ -30,7 +32,9 @@ Model tulipBed(Color color) {
   hipRoof(mesh.paint(shaded(leaf, 0.75F), leaf), {5.4F, 1.9F}, {5, 1.5F}, 0.35F, {});
   mesh.paint(color, blend(color, white, 0.4F)).glow(0.3F);
   spaced(7, 0.72F, [&](float x) {
-    spaced(2, 0.8F, [&](float z) { mesh.lathe({{0, 0}, {0.27F, 0.22F}, {0, 0.45F}}, {.at = {x + z / 3, 0.35F, z}}, 4); });
+    spaced(2, 0.8F, [&](float z) {
+      mesh.lathe({{0, 0}, {0.27F, 0.22F}, {0, 0.45F}}, {.at = {x + z / 3, 0.35F, z}}, 4);
+    });
   });
   return modelOf(mesh, noShadow);
 }
@@ -52,7 +56,8 @@ Model bandstand() {
   post(mesh.paint(stone, white), 3.2F, 0.7F, {}, 8);
   around(mesh.paint(white), 8, [&](int) { post(mesh, 0.14F, 3.4F, {2.8F, 0.7F, 0}, 5); });
   mesh.torus(2.8F, 0.08F, {.at = {0, 1.6F, 0}}, 8).cylinder(3.1F, 0.4F, {.at = {0, 4.1F, 0}}, 8);
-  mesh.paint(shaded(teal, 0.8F), rgb(0x62E0D0)).lathe({{0, 4.3F}, {3.8F, 4.3F}, {1.8F, 5.3F}, {0.4F, 6.6F}, {0, 7.8F}}, {}, 8);
+  mesh.paint(shaded(teal, 0.8F), rgb(0x62E0D0))
+      .lathe({{0, 4.3F}, {3.8F, 4.3F}, {1.8F, 5.3F}, {0.4F, 6.6F}, {0, 7.8F}}, {}, 8);
   return modelOf(mesh);
 }
 

@@ -130,6 +130,18 @@ TEST_F(CharacterTest, AHoverboardComesFromTheStockAndTakesOneCrash) {
   crash();
 }
 
+TEST_F(CharacterTest, AHoverboardRidesOutASideHitWithoutSlowingOrCallingTheGuard) {
+  startBareRun();
+  play("wait 2");
+  giveBoard();
+  stumble();
+  EXPECT_EQ(game().GameState, eGameState::play);
+  EXPECT_NEAR(position().x, 0, 0.6F) << "back in the lane it came from";
+  EXPECT_FALSE(game().getGuardController()->PlayerCollided);
+  EXPECT_GT(game().getBoardTimer(), 0);
+  EXPECT_GT(player().forwardSpeed(), 0.9F * game().BaseRunSpeed);
+}
+
 TEST_F(CharacterTest, AHoverboardBouncesOutOfHolesAndFractures) {
   openMenu();
   for (const bool fractured : {false, true}) {

@@ -1,7 +1,9 @@
 #include "content/streets/obstacles/Obstacles.h"
 #include "content/tuning.h"
 #include "engine/io/Prefs.h"
+#include "game/Layers.h"
 #include "game/progress/catalogue/MyStore.h"
+#include "game/run/character/ReadControls.h"
 #include "game/run/chase/CameraFollow.h"
 #include "game/run/chase/GuardController.h"
 #include "support/RunTest.h"
@@ -44,6 +46,24 @@ TEST_F(CharacterTest, ChangesLanesAndStaysOnTheStreet) {
   }
   play("swipe left\nswipe left\nwait 1.2");
   EXPECT_NEAR(position().x, 0, 0.05F) << "a change asked for far from the lane is dropped";
+}
+
+TEST_F(CharacterTest, InputGatesTurnTheControlsOffAndOnAsTheCharacterPasses) {
+  startBareRun();
+  const auto gate = [](float z, InputControl::eAction action) {
+    Object& trigger = obstacles().child("Gate", {0, 0, z}).setLayer(layers::Event);
+    streets::addStandingBox(trigger, {Common::cStreetWidth, 4, 1}, true);
+    trigger.add<InputControl>().m_Action = action;
+  };
+  const float z = position().z;
+  gate(z + 10, InputControl::eAction::desableInput);
+  gate(z + 40, InputControl::eAction::enableInput);
+  runTo(z + 15);
+  play("swipe left\nwait 0.6");
+  EXPECT_EQ(position().x, 0) << "switched off";
+  runTo(z + 45);
+  play("swipe left\nwait 1.2");
+  EXPECT_NEAR(position().x, -lane, 0.05F) << "switched on again";
 }
 
 TEST_F(CharacterTest, JumpsHurdlesDucksBarsAndCrashesOtherwise) {
@@ -128,6 +148,18 @@ TEST_F(CharacterTest, AHoverboardComesFromTheStockAndTakesOneCrash) {
   runTo(z + 30);
   EXPECT_EQ(game().getBoardTimer(), 0);
   crash();
+}
+
+TEST_F(CharacterTest, AHoverboardRidesOutASideHitWithoutSlowingOrCallingTheGuard) {
+  startBareRun();
+  play("wait 2");
+  giveBoard();
+  stumble();
+  EXPECT_EQ(game().GameState, eGameState::play);
+  EXPECT_NEAR(position().x, 0, 0.6F) << "back in the lane it came from";
+  EXPECT_FALSE(game().getGuardController()->PlayerCollided);
+  EXPECT_GT(game().getBoardTimer(), 0);
+  EXPECT_GT(player().forwardSpeed(), 0.9F * game().BaseRunSpeed);
 }
 
 TEST_F(CharacterTest, AHoverboardBouncesOutOfHolesAndFractures) {

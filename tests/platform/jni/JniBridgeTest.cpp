@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "content/scenes/Managers.h"
 #include "engine/io/Json.h"
 #include "game/services/ads/AndroidPlatform.h"
@@ -21,7 +23,11 @@ using testing::ThrowsMessage;
 class RealJava : public ContentTest {
  protected:
   void SetUp() override {
-    if (std::string_view(PLUGIN_CLASSES).empty()) GTEST_SKIP() << "built without a JDK";
+    if (std::string_view(PLUGIN_CLASSES).empty()) {
+      // CI has a JDK, so there the bridge must really have been tested.
+      if (std::getenv("TREVANT_REQUIRE_JAVA") != nullptr) FAIL() << "built without a JDK";
+      GTEST_SKIP() << "built without a JDK";
+    }
     launchWith(PLUGIN_CLASSES);
   }
   void launchWith(const std::string& classPath) {

@@ -114,9 +114,12 @@ void ResourcesLoader::onBackKey() {
 
 void ResourcesLoader::InitializeSplashCrosspromotion() {
   note("InitializeSplashCrosspromotion");
-  const bool online = device().online;
-  const Modes mode = online ? CrossPromotionManager::Instance()->CrossPromotionSplashMode() : Modes::None;
-  _buttonEnabled = !online || ServerParameters::Instance()->SplashCrosspromotionBtnContinue;
+  Modes mode = CrossPromotionManager::Instance()->CrossPromotionSplashMode();
+  _buttonEnabled = ServerParameters::Instance()->SplashCrosspromotionBtnContinue;
+  if (!device().online) {
+    mode = Modes::None;
+    _buttonEnabled = true;
+  }
   switch (mode) {
     case Modes::BothAds: _callbackInit = [this] { requestInterstitial("Call OnLoaded() (2)"); }; break;
     case Modes::CrossPromotion: _callbackInit = [this] { changeScene(); }; break;

@@ -1,0 +1,89 @@
+#include "content/streets/obstacles/Obstacles.h"
+#include "content/tuning.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "game/run/chase/CameraFollow.h"
+#include "game/run/chase/GuardController.h"
+#include "support/RunTest.h"
+
+namespace trevant {
+namespace {
+
+using streets::Theme;
+constexpr float lane = Common::cLaneWidth;
+
+class ChaseTest : public RunTest {
+ protected:
+  static GuardController& guard() { return *game().getGuardController(); }
+  static float guardGap() { return position().z - guard().object().position().z; }
+  static float cameraHeight() { return camera().position().y - position().y; }
+
+  /// The lowest and the highest value that `measure` takes while the script plays.
+  std::pair<float, float> rangeWhile(const std::string& script, const std::function<float()>& measure) {
+    std::pair range{measure(), measure()};
+    driver.afterFrame = [&] { range = {std::min(range.first, measure()), std::max(range.second, measure())}; };
+    play(script);
+    driver.afterFrame = nullptr;
+    return range;
+  }
+};
+
+TEST_F(ChaseTest, TheGuardNeverLeadsNorFallsFurtherBehindThanItsLimit) {
+  startBareRun();
+  play("wait 3");
+  const float z = position().z;
+  for (const float ahead : {8.0F, 20.0F}) streets::addParked(obstacles(), Theme::town, {lane, 0, z + ahead}, 0);
+  runTo(z + 5);
+  const auto [nearest, farthest] =
+      rangeWhile("swipe right\nwait 1\nswipe up\nwait 0.5\nswipe down\nwait 0.3\nswipe up\nwait 3", guardGap);
+  ASSERT_EQ(game().GameState, eGameState::play);
+  EXPECT_GE(nearest, 0);
+  EXPECT_LE(farthest, game().GuardMaxDistance + 0.01F);
+  EXPECT_LT(nearest, game().GuardMinDistance) << "the stumble brought it close";
+
+  take(ePowerUpType::jetpack);
+  EXPECT_LE(rangeWhile("wait 4", guardGap).second, game().GuardMaxDistance + 0.01F) << "outrun at twice its speed";
+}
+
+TEST_F(ChaseTest, TheGuardIsDrawnOnlyWellAheadOfTheCamera) {
+  startBareRun();
+  const auto drawn = [] {
+    return std::ranges::all_of(guard()._bodyRenderers, [](const auto& renderer) { return renderer->enabled(); });
+  };
+  play("wait 1");
+  ASSERT_LT(guard().object().position().z - camera().position().z, 5);
+  EXPECT_FALSE(drawn());
+  guard().object().setPosition(position() + axis::forward * 0.5F);
+  frames(2);
+  EXPECT_TRUE(drawn());
+}
+
+TEST_F(ChaseTest, TheCameraRidesOutAPlainJumpAndFollowsAHighOne) {
+  startBareRun();
+  play("wait 2");
+  const float height = tuning::camera::height;
+  const auto plain = rangeWhile("swipe up\nwait 1", [] { return camera().position().y; });
+  EXPECT_NEAR(plain.first, height, 0.1F);
+  EXPECT_NEAR(plain.second, height, 0.1F);
+
+  take(ePowerUpType::shoes);
+  const auto high = rangeWhile("swipe up\nwait 1.5", [] { return camera().position().y; });
+  EXPECT_GT(high.second, height + tuning::character::shoesJumpHeight / 2);
+  play("wait 1.5");
+  EXPECT_NEAR(cameraHeight(), height, 0.1F);
+}
+
+TEST_F(ChaseTest, TheCameraWidensForAFlightAndNarrowsAfterIt) {
+  startBareRun();
+  take(ePowerUpType::jetpack);
+  play("wait 3");
+  const Camera& lens = *camera().get<Camera>();
+  EXPECT_NEAR(lens.fieldOfView, tuning::camera::jetPackFieldOfView, 1);
+  EXPECT_NEAR(cameraHeight(), tuning::camera::jetPackHeight, 0.5F);
+  play("wait 9");
+  EXPECT_NEAR(lens.fieldOfView, tuning::camera::fieldOfView, 1);
+  EXPECT_NEAR(cameraHeight(), tuning::camera::height, 0.1F);
+}
+
+}  // namespace
+}  // namespace trevant

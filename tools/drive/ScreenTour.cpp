@@ -6,8 +6,12 @@
 #include "content/screens/settings/ConsentScreens.h"
 #include "drive/Driver.h"
 #include "engine/io/Prefs.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "game/crosspromotion/CrossPromotionManager.h"
+#include "game/crosspromotion/experiments/Experiment.h"
+#include "game/crosspromotion/splash/GUI_SplashCrossPromotion.h"
+#include "game/crosspromotion/voting/GUIVotation.h"
 #include "game/gui/afterrun/GuiBonusSurpriseBox.h"
 #include "game/gui/debug/DebugGui.h"
 #include "game/gui/hud/GuiTutorial.h"
@@ -239,11 +243,66 @@ void switchBubblesOn(Driver& driver) {
   manager->InstantiateAd();
 }
 
+/// Adds a game of that type, with a packaged picture, and lets its picture arrive.
+Step promoteAs(PnLib::CrossPromotion::AdType type, std::string picture) {
+  return [type, picture = std::move(picture)](Driver& driver) {
+    const auto manager = PnLib::CrossPromotion::CrossPromotionManager::Instance();
+    manager->m_AdsList.push_back(std::make_shared<PnLib::CrossPromotion::CrossPromotionAd>(
+        "https://store.example.com/apps/details?id=com.example." + picture,
+        "asset:pictures/promotion/" + picture + ".svg", type, 0));
+    manager->TryDownloadAdNotAvailable();
+    driver.wait(0.1);
+  };
+}
+
+/// In place of the bubbles.
+Step openView(PnLib::CrossPromotion::AdType type) {
+  return [type](Driver& driver) {
+    const auto manager = PnLib::CrossPromotion::CrossPromotionManager::Instance();
+    manager->DestroyAd();
+    driver.wait(0.1);
+    manager->m_AdTypeDefault = type;
+    manager->InstantiateAd();
+  };
+}
+
+/// An icon poll with as many candidates, each with its picture.
+Step poll(Template screen, int icons) {
+  return [screen = std::move(screen), icons](Driver& /*driver*/) {
+    constexpr std::array pictures{"app-icon.svg", "promotion/pp.svg", "promotion/rr.svg", "logo.svg"};
+    LumoraExperiments::Experiment experiment;
+    experiment.experimentId = "tour";
+    for (int icon = 0; icon < icons; ++icon) {
+      const std::string key = std::to_string(icon);
+      experiment.iconUrls.emplace_back(key, pictures.at(icon));
+      experiment.iconTextures.emplace_back(key, loadTexture(pictures.at(icon)));
+    }
+    instantiate(screen).get<GUIVotation>()->SetExperiment(experiment);
+  };
+}
+
+Step splash(bool withInformation) {
+  return [withInformation](Driver& driver) {
+    const auto panel = instantiate(screens::splashCrossPromotion()).get<GUI_SplashCrossPromotion>();
+    driver.wait(0.5);
+    if (withInformation) panel->ShowInfoPanel();
+  };
+}
+
 std::vector<TourStop> promotionStops() {
+  using PnLib::CrossPromotion::AdType;
   return {
       {"bubble", steps({switchBubblesOn}, 1.5)},
+      {"bubble-free", steps({switchBubblesOn, script("wait 1.5\ntap Bubble/Touch")}, 2)},
       {"bubble-info", steps({switchBubblesOn, script("tap Bubble/InfoButton")})},
+      {"banner", steps({promoteAs(AdType::Banner, "pp"), openView(AdType::Banner)})},
+      {"card", steps({promoteAs(AdType::Interstitial, "rr"), openView(AdType::Bubble)})},
+      {"splash", steps({splash(false)})},
+      {"splash-info", steps({splash(true)})},
       {"icon-poll", steps({open(screens::screenVotationVertical())})},
+      {"icon-grid", steps({poll(screens::iconVotation(), 4)})},
+      {"icon-row", steps({poll(screens::screenVotationHorizontal(), 3)})},
+      {"icon-thanks", steps({poll(screens::screenVotationVertical(), 2), script("tap OnSelectIcon")}, 1.5)},
   };
 }
 

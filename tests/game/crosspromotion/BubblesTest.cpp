@@ -168,6 +168,7 @@ TEST_F(BubblesTest, TheInformationPanelCoversTheBubblesAndTheBackgroundSendsThem
   EXPECT_FALSE(manager().ExistAdsShown());
   // Pressed while it fades, it must not leave the menu dimmed when it has gone.
   driver.dragFrom(pixelOf(bubble->object()), {0, 10});
+  EXPECT_THAT(view->activeBubbles, ElementsAre(bubble));
   seconds(2.5);
   EXPECT_FALSE(bubble);
   EXPECT_FALSE(manager().ExistAdsShown());

@@ -74,7 +74,7 @@ void buildSplash(Object& root) {
   }
   Object& content = group(root, "PanelCrossPromotion", middle({0, -60}, {980, 790}));
   Object& frame = window(content.setActive(!panel._adsInfo.empty()), {980, 790}, "promo_title");
-  bareButton(frame, calls("ShowInfoPanel", panel, &Panel::ShowInfoPanel), topRight({-30, -26}, Vec2(120)),
+  bareButton(frame, calls("ShowInfoPanel", panel, &Panel::ShowInfoPanel), topRight({-44, -22}, Vec2(132)),
              icon("info"));
   addSlots(frame, panel);
   panel._panelCrossPromotion = content;

@@ -107,7 +107,8 @@ Vec3 BubbleCPView::GetDockPositionInstantiate() const {
 
 void BubbleCPView::update() {
   forgetVanishedBubbles();
-  if (bubblesInstances.empty() || input().touches().empty()) return;
+  // Bubbles that fade away are no longer counted, but can still be caught.
+  if (input().touches().empty()) return;
   const Touch touch = input().touches().front();
   switch (touch.phase) {
     case TouchPhase::began: return OnPointerDown(touch.position);

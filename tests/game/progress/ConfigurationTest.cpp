@@ -57,6 +57,13 @@ TEST_F(Settings, RetiredAndDamagedSelectionsFallBack) {
   EXPECT_EQ(configuration().getBoardType(), eBoardType::board0);
   EXPECT_EQ(configuration().GetTimeFirstGame(), localNow());
   EXPECT_EQ(damageReports(), 2);
+
+  for (const int character : {0, 15}) {
+    prefs().setInt("CharacterTypeAndroid", character);
+    EXPECT_EQ(configuration().getCharacterType(), eCharacterType::character1) << character;
+    EXPECT_FALSE(prefs().has("CharacterTypeAndroid"));
+  }
+  EXPECT_EQ(damageReports(), 4);
 }
 
 TEST_F(Settings, TheRatePromptIsDueAfterSixRunsAndThenEverySix) {

@@ -1,9 +1,13 @@
 #include "content/Materials.h"
 #include "content/streets/obstacles/Obstacles.h"
+#include "engine/io/Files.h"
+#include "engine/io/Json.h"
 #include "engine/io/Prefs.h"
 #include "game/progress/Configuration.h"
 #include "game/progress/catalogue/MyStore.h"
 #include "game/run/materials/MaterialsController.h"
+#include "game/services/gameservices/GoogleServiceManager.h"
+#include "platform/Settings.h"
 #include "support/RunTest.h"
 
 namespace trevant {
@@ -77,6 +81,27 @@ TEST_F(RunEndTest, OfflineARunIsScoredPaidAndShownWithoutAnOffer) {
   EXPECT_EQ(Configuration::Instance()->getGameRun(), 1);
   EXPECT_EQ(MyStore::Instance()->FindCoin()->count(), balance + 7);
   EXPECT_EQ(Game::GetSessionCount(), 2);
+}
+
+TEST_F(RunEndTest, AScoredRunSendsItsAchievementStepsTwice) {
+  startBareRun();
+  GoogleServiceManager::Instance()->Authenticate([](bool /*success*/) {});
+  for (int coin = 0; coin < 257; ++coin) take(ePowerUpType::coin);
+  crash();
+  play("until GuiContinue");
+  game().getPlayer()->setPosition({0, 0, 3456.7F});
+  game().setShowReward();
+  frames(2);
+  launch();
+
+  const GameServiceIds ids;
+  const Json steps = (*Json::parse(*dataFolder().read("profile.json")))["achievements"];
+  for (const std::string& distance : {ids.achievementDistance1, ids.achievementDistance2, ids.achievementDistance3}) {
+    EXPECT_EQ(steps[distance].number(), 2 * 345) << distance;
+  }
+  for (const std::string& coins : {ids.achievementCoins1, ids.achievementCoins2}) {
+    EXPECT_EQ(steps[coins].number(), 2 * 25) << coins;
+  }
 }
 
 TEST_F(RunEndTest, TheFirstAfterRunScreenThatAppliesOpens) {

@@ -2,6 +2,7 @@
 
 #include "content/streets/obstacles/Obstacles.h"
 #include "engine/io/Prefs.h"
+#include "engine/physics/Body.h"
 #include "game/Tags.h"
 #include "game/run/PrefabsList.h"
 #include "game/run/pickups/CoinController.h"
@@ -208,6 +209,28 @@ TEST_F(TrackTest, ADrivingBusThatHitsTheCharacterEndsTheRunAndStops) {
   EXPECT_TRUE(bus->Collided());
   play("until GuiContinue\nwait 2");
   EXPECT_GT(bus->object().position().z - streets::busLength / 2, position().z + 0.5F);
+}
+
+TEST_F(TrackTest, ADrivingBusKeepsTheRunsSpeedOfItsStartAndSlowsWithTheCountdown) {
+  startBareRun();
+  const auto oncoming = [](float z) {
+    streets::addOncoming(obstacles(), Theme::town, {0, 0, z + 30}, streets::busLength, 20);
+    return findAllOfType<BusController>().back();
+  };
+  const Handle<BusController> near = oncoming(position().z);
+  const float set = near->Velocity;
+  gameTime().scale = Common::cCountDownTimeScale;
+  frames(10);
+  EXPECT_NEAR(near->object().get<Body>()->velocity.z, -set * Common::cCountDownTimeScale, 0.05F);
+  gameTime().scale = Common::cTimeScale;
+
+  for (const auto [z, factor] : {std::pair(8000.0F, 2.0F), {40000.0F, 40.0F / 15}}) {
+    game().getPlayer()->setPosition({0, 0, z});
+    frames(2);
+    const Handle<BusController> bus = oncoming(z);
+    frames(1);
+    EXPECT_NEAR(bus->Velocity, set * factor, 0.01F) << z;
+  }
 }
 
 TEST_F(TrackTest, AMovingObstacleSetsOffOneClipsRunBeforeItsOffset) {

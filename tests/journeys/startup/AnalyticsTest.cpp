@@ -2,6 +2,7 @@
 
 #include "drive/ScreenTour.h"
 #include "engine/io/Files.h"
+#include "engine/io/Prefs.h"
 #include "game/crosspromotion/splash/SpriteButtonClicked.h"
 #include "game/run/Game.h"
 #include "support/GameTest.h"
@@ -49,6 +50,22 @@ TEST_F(AnalyticsJourney, AFirstRunIsReportedWithConsentAndNotAtAllWithout) {
     play("until GuiContinue 180\ngone GuiContinue\nwait 1");
     EXPECT_THAT(recordedShapes(),
                 testing::UnorderedElementsAreArray(answer == "Accepted" ? reported : std::vector<std::string>()));
+  }
+}
+
+TEST_F(AnalyticsJourney, OnlyTheFirstLaunchReportsTheExperiment) {
+  settings = R"({"consentZone": "ccpa"})";
+  for (int launches = 0; launches < 2; ++launches) {
+    launch();
+    // The consent given at the first launch holds for the second.
+    if (launches == 0) driver.tap("Accepted");
+    reachMainMenu(driver);
+    prefs().setString("last_experiment_id", "an earlier one");
+  }
+  const auto shapes = recordedShapes();
+  EXPECT_EQ(std::ranges::count(shapes, "app_loaded"), 2);
+  for (const char* once : {"first_main_menu", "load_callback", "experiment_ID default:text"}) {
+    EXPECT_EQ(std::ranges::count(shapes, once), 1) << once;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "content/SoundPlayers.h"
 
 #include "engine/audio/AudioSource.h"
+#include "game/gui/widgets/InterfaceSound.h"
 #include "game/run/audio/MusicManager.h"
 #include "game/run/audio/SoundManager.h"
 
@@ -55,6 +56,9 @@ void addEffects(Object& root) {
   player._collectablesSource = root.child("Collectables").add<AudioSource>();
   player._collectablesSource->clip = player._collectablesSounds._jetpack;
   player._collectablesSource->loop = true;
+  Object& voice = root.child("Interface");
+  voice.add<AudioSource>();
+  voice.add<InterfaceVoice>();
 }
 
 }  // namespace

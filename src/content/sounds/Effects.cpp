@@ -131,11 +131,21 @@ Effects rewardEffects() {
   };
 }
 
+/// The screens' own: short and soft, for they come often and over the music.
+Effects interfaceEffects() {
+  return {
+      {"tap", Tape(0.16F).add(woodBlock({1175}), 0, dry).add(spring({600, 900, 0.05F}), 0, underneath).master(0.12F)},
+      {"tick", Tape(0.4F).add(marimba({880}), 0, dry).add(bell({1760}), 0.01F, glitter).master(0.16F)},
+      {"cheer", fanfare({"D5 F#5 A5 D6 - - -", "A4 D5 F#5 A5 - - -", "D4 . A3 D4 - - -"}, 0.09F, 0.27F).master(0.33F)},
+  };
+}
+
 }  // namespace
 
 Effects effects() {
   Effects all;
-  for (const auto group : {characterEffects, collectableEffects, guardEffects, rewardEffects}) all.merge(group());
+  for (const auto group : {characterEffects, collectableEffects, guardEffects, rewardEffects, interfaceEffects})
+    all.merge(group());
   return all;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/screens/kit/Widgets.h"
+#include "game/gui/widgets/InterfaceSound.h"
 
 namespace trevant::kit {
 namespace {
@@ -27,6 +28,7 @@ Object& bareButton(Object& parent, const Action& action, const Anchoring& place,
   pressable.squashed = surface;
   if (art) pressable.targetGraphic = surface.add<Image>(std::move(art));
   if (action.receiver) pressable.onClick.connect(*action.receiver, action.call);
+  object.add<InterfaceSound>().clip = loadAudioClip("Effects/tap");
   return object;
 }
 

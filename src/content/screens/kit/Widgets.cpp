@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/ui/Scrolling.h"
 #include "engine/ui/Slider.h"
+#include "game/gui/widgets/InterfaceSound.h"
 #include "game/localisation/components/StringLanguageSettings.h"
 
 namespace trevant::kit {
@@ -154,6 +155,13 @@ Object& confetti(Object& parent, const Anchoring& place, int count) {
 
 Object& spinner(Object& parent, std::string name, const Anchoring& place) {
   return spin(image(parent, std::move(name), icon("spinner"), place).object(), -300);
+}
+
+Object& chime(Object& object, std::string_view effect) {
+  auto& sound = object.add<InterfaceSound>();
+  sound.clip = loadAudioClip(fmt::format("Effects/{}", effect));
+  sound.cue = InterfaceSound::Cue::show;
+  return object;
 }
 
 }  // namespace trevant::kit

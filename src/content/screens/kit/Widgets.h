@@ -39,5 +39,7 @@ Object& sparkles(Object& parent, const Anchoring& place, int count = 10);
 Object& confetti(Object& parent, const Anchoring& place, int count = 36);
 /// The turning ring of a wait.
 Object& spinner(Object& parent, std::string name, const Anchoring& place);
+/// Sounds the named effect whenever the object is shown. Returns the object.
+Object& chime(Object& object, std::string_view effect);
 
 }  // namespace trevant::kit

@@ -54,7 +54,7 @@ Template countDown() {
                   image(dial, "Number", loadSprite(fmt::format("screens/badge-{}.svg", badge)), fill()).object();
               text(number, "Digit", std::to_string(digit++), middle({-6, 0}, Vec2(300)),
                    {.size = 190, .color = palette::ink});
-              gui._numbers.emplace_back(number.setActive(false));
+              gui._numbers.emplace_back(chime(number, "tick").setActive(false));
             }
           }};
 }

@@ -43,7 +43,7 @@ Template rewards() {
             auto& gui = root.add<GuiRewards>();
             gui.GUI3D = stageRig("ChestStage", chestStage);
 
-            Object& revealed = group(root, "Revealed").setActive(false);
+            Object& revealed = chime(group(root, "Revealed"), "treasure").setActive(false);
             gui.panelQuantity = revealed;
             sparkles(revealed, middle({0, 180}, {860, 760}), 14);
             Object& plate = popIn(card(revealed, "Quantity", middle({0, -490}, {480, 170}), Tone::navy), 0.45F);
@@ -58,29 +58,32 @@ Template rewards() {
 }
 
 Template newRecord() {
-  return {"GuiNewRecord", [](Object& root) {
-            Object& pivot = addHeroScene(root, Tone::purple, "newrecord_title");
-            auto& gui = root.add<GuiNewRecord>();
-            gui.GUI3D = stageRig("HeroStage", heroStage);
-            gui.bannerPositionPivot = pivot;
+  return {
+      "GuiNewRecord", [](Object& root) {
+        Object& pivot = addHeroScene(root, Tone::purple, "newrecord_title");
+        auto& gui = root.add<GuiNewRecord>();
+        gui.GUI3D = stageRig("HeroStage", heroStage);
+        gui.bannerPositionPivot = pivot;
 
-            Object& plate = popIn(card(pivot, "Record", middle({0, 540}, {680, 190}), Tone::navy), 0.25F);
-            sway(iconImage(plate, "crown", left({20, 30}, Vec2(190))).object().setLocalEuler({0, 0, 14}));
-            gui.scoreText = text(plate, "Score", "0", inset(110, 14, 50, 0), {.size = 130, .color = palette::gold});
-            addShowcaseButton(pivot, calls("Continue", gui, &GuiNewRecord::Continue), "taptocontinue_text");
-          }};
+        Object& plate = chime(popIn(card(pivot, "Record", middle({0, 540}, {680, 190}), Tone::navy), 0.25F), "cheer");
+        sway(iconImage(plate, "crown", left({20, 30}, Vec2(190))).object().setLocalEuler({0, 0, 14}));
+        gui.scoreText = text(plate, "Score", "0", inset(110, 14, 50, 0), {.size = 130, .color = palette::gold});
+        addShowcaseButton(pivot, calls("Continue", gui, &GuiNewRecord::Continue), "taptocontinue_text");
+      }};
 }
 
 Template unlockCharacter() {
-  return {"GuiUnlockCharacter", [](Object& root) {
-            Object& pivot = addHeroScene(root, Tone::blue, "unlock_title");
-            auto& gui = root.add<GuiUnlockCharacter>();
-            gui.GUI3D = stageRig("HeroStage", heroStage);
-            gui.bannerPositionPivot = pivot;
+  return {
+      "GuiUnlockCharacter", [](Object& root) {
+        Object& pivot = addHeroScene(root, Tone::blue, "unlock_title");
+        auto& gui = root.add<GuiUnlockCharacter>();
+        gui.GUI3D = stageRig("HeroStage", heroStage);
+        gui.bannerPositionPivot = pivot;
 
-            popIn(label(pivot, "Welcome", "unlock_text", middle({0, 560}, {920, 120}), {.size = 76}).object(), 0.25F);
-            addShowcaseButton(pivot, calls("Play", gui, &GuiUnlockCharacter::Play), "taptocontinue_text");
-          }};
+        chime(popIn(label(pivot, "Welcome", "unlock_text", middle({0, 560}, {920, 120}), {.size = 76}).object(), 0.25F),
+              "cheer");
+        addShowcaseButton(pivot, calls("Play", gui, &GuiUnlockCharacter::Play), "taptocontinue_text");
+      }};
 }
 
 }  // namespace trevant::screens

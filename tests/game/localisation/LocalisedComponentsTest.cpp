@@ -1,8 +1,11 @@
+#include "engine/render/TextMesh.h"
 #include "game/localisation/LanguageSettings.h"
 #include "game/localisation/components/RectTransformLanguageSettings.h"
+#include "game/localisation/components/SplashSceneLanguage.h"
 #include "game/localisation/components/StringLanguageSettings.h"
 #include "game/localisation/components/TMPLanguageSetting.h"
 #include "game/localisation/utilities/TestChangeLanguage.h"
+#include "game/progress/startup/ResourcesLoader.h"
 #include "support/GameTest.h"
 
 namespace trevant::Language::Components {
@@ -116,6 +119,35 @@ TEST_F(LocalisedComponents, StandAloneComponentsFillTheirTextsOnce) {
   TestChangeLanguage::ChangeLanguageSpanish();
   EXPECT_EQ(once.text, "in one run");
   EXPECT_EQ(demonstration.m_setParameterAndTextLanguageSettings->component().text, "Hola soy  Roy");
+}
+
+TEST_F(LocalisedComponents, TheLoadingTextWaitsForTheLoaderAndOnlyRussianChangesItsLook) {
+  Object& loading = createObject("Loading");
+  // Asleep, so that it loads nothing: only its flag is needed.
+  loading.setActive(false);
+  auto& loader = loading.add<ResourcesLoader>();
+  const FontPtr russianFont = loadFont("Roboto-BlackItalic");
+  const auto russianMaterial = std::make_shared<Material>();
+  for (const SystemLanguage language : {Spanish, Russian}) {
+    LanguageSettings::SetLanguage(language);
+    loader.MustLoad = false;
+    Object& splash = createObject("Splash");
+    TextMesh& text = splash.add<TextMesh>();
+    text.text = "Authored";
+    auto& splashText = splash.add<SplashSceneLanguage>();
+    splashText.RussianFont = russianFont;
+    splashText.RussianMaterial = russianMaterial;
+    splashText.loader = loader;
+    splashText._idText = "loading_starting";
+
+    frames(3);
+    EXPECT_EQ(text.text, "");
+    loader.MustLoad = true;
+    frames(1);
+    EXPECT_EQ(text.text, LanguageSettings::GetString("loading_starting"));
+    EXPECT_EQ(text.style.font == russianFont, language == Russian) << toString(language);
+    EXPECT_EQ(text.materials.front() == russianMaterial, language == Russian) << toString(language);
+  }
 }
 
 }  // namespace

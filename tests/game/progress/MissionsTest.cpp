@@ -130,13 +130,15 @@ TEST_F(Missions, DoublingStopsAtTheLargestValue) {
   EXPECT_EQ(missions()._missionRewardList.back().RewardQuantity, largest);
 }
 
-TEST_F(Missions, AGeneratedTierSurvivesAQuitInMidRun) {
+TEST_F(Missions, PurchasesAndAGeneratedTierSurviveAQuitInMidRun) {
   begin();
   completeOldest(31);
   for (const Mission& mission : missions().GetActiveMissions()) {
     ASSERT_EQ(mission.Tier, 1);
     if (!mission.inOneRun()) missions().progressMission(mission.Type, 1);
   }
+  store().BuyPowerUpUpgrade(ePowerUpType::jetpack, {});
+  ASSERT_EQ(store().getProductCount("jetpack"), 1);
   const std::vector<Mission> active = missions().GetActiveMissions();
   MissionsBlock block = MissionsBlock::read(missions().getByteSave()).value();
   // The progress of a step is saved only while it is being filled.

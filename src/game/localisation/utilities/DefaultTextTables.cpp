@@ -52,7 +52,7 @@ constexpr DefaultText gameTexts[] = {
     {"taptoopen_text", {"Tap to open", "Toca para abrir", "Toque para abrir", "Нажми, чтобы открыть"}},
     {"taptocontinue_text", {"Tap to continue", "Toca para seguir", "Toque para continuar", "Нажми, чтобы продолжить"}},
     {"youunlock1_text", {"YOU UNLOCKED", "DESBLOQUEASTE", "VOCÊ DESBLOQUEOU", "ОТКРЫТ"}},
-    {"youunlock2_text", {"A NEW RUNNER!", "UN PERSONAJE", "UM PERSONAGEM!", "НОВЫЙ ГЕРОЙ!"}},
+    {"youunlock2_text", {"A NEW RUNNER!", "¡UN PERSONAJE NUEVO!", "UM NOVO PERSONAGEM!", "НОВЫЙ ГЕРОЙ!"}},
 };
 
 constexpr DefaultText socialTexts[] = {

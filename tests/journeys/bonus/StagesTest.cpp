@@ -75,6 +75,27 @@ TEST_F(StagesTest, RunningPastTheChestFailsTheStage) {
   EXPECT_FALSE(game().bonusSurpriseCollected);
 }
 
+TEST_F(StagesTest, ACrashAfterTheChestDoesNotEndTheStageAgain) {
+  constexpr float crashWait = 0.2F;
+  constexpr int framesToWatch = 120;
+  skipTutorial();
+  startBareRun();
+  enter(bonusDowntown);
+  play("until GuiHud");
+  const float height = position().y;
+  ABonus& stage = *ABonus::current();
+  stage.continueGame(true);
+  stage.continueGame(crashWait, false);
+  bool failed = false;
+  for (int frame = 0; frame < framesToWatch; ++frame) {
+    frames(1);
+    failed = failed || Driver::find(failedCard);
+  }
+  EXPECT_FALSE(game().IsBonus());
+  EXPECT_FALSE(failed);
+  EXPECT_NEAR(position().y, height, 1) << "a failed end lifts the character";
+}
+
 TEST_F(StagesTest, FailingTheTutorialLeavesTheRunPlaying) {
   startBareRun();
   enter(bonusChina);

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <set>
+
 #include "content/bonus/Bonus.h"
 #include "content/bonus/Layouts.h"
 #include "content/streets/obstacles/Obstacles.h"
@@ -6,6 +9,7 @@
 #include "game/run/bonus/BonusTriggers.h"
 #include "game/run/pickups/BonusController.h"
 #include "game/run/pickups/BonusSpawner.h"
+#include "game/run/track/StreetController.h"
 #include "journeys/bonus/BonusJourney.h"
 
 namespace trevant {
@@ -42,6 +46,47 @@ TEST_F(StagesTest, TheBotWinsEveryLayoutAndTheJumpScoresNothing) {
   play("tap ShowReward\nuntil GuiBonusSurpriseBox");
 }
 
+TEST_F(StagesTest, OnlyTheModulesWithinAStreetOfTheCameraAreShownAndThosePassedGo) {
+  constexpr float margin = 10;
+  constexpr float oneFrame = 1;
+  skipTutorial();
+  startBareRun();
+  enter(bonusDowntown, "downtownSlalom");
+  // A street module and its obstacle module share a z.
+  std::set<float> places;
+  float longest = 0;
+  for (const auto& child : ABonus::current()->object().children()) {
+    if (const auto street = child->get<StreetController>()) {
+      places.insert(child->position().z);
+      longest = std::max(longest, std::trunc(street->streetLength));
+    }
+  }
+  const float sight = longest + margin;
+  frames(1);
+  std::set<float> seenHidden;
+  std::set<float> seenGone;
+  for (Bot bot(driver); game().IsBonus() && !game().bonusSurpriseCollected; bot.turn()) {
+    const float cameraZ = camera().position().z;
+    std::set<float> present;
+    for (const auto& child : ABonus::current()->object().children()) {
+      const float z = child->position().z;
+      if (!places.contains(z)) continue;
+      present.insert(z);
+      const float ahead = z - cameraZ;
+      if (std::abs(std::abs(ahead) - sight) > oneFrame) {
+        EXPECT_EQ(child->activeSelf(), ahead < sight) << ahead;
+      }
+      if (!child->activeSelf()) seenHidden.insert(z);
+      EXPECT_GT(ahead, -sight - oneFrame) << "a passed module stays";
+    }
+    for (const float z : places) {
+      if (!present.contains(z)) seenGone.insert(z);
+    }
+  }
+  EXPECT_FALSE(seenHidden.empty());
+  EXPECT_FALSE(seenGone.empty());
+}
+
 TEST_F(StagesTest, AFallFromTheRoofsFailsTheStage) {
   skipTutorial();
   startBareRun();
@@ -73,6 +118,27 @@ TEST_F(StagesTest, RunningPastTheChestFailsTheStage) {
   game().getPlayer()->setPosition(findOfType<SkipChestDowntown>()->object().position() + Vec3(0, 4, -25));
   expectBackInTheRun(failedCard);
   EXPECT_FALSE(game().bonusSurpriseCollected);
+}
+
+TEST_F(StagesTest, ACrashAfterTheChestDoesNotEndTheStageAgain) {
+  constexpr float crashWait = 0.2F;
+  constexpr int framesToWatch = 120;
+  skipTutorial();
+  startBareRun();
+  enter(bonusDowntown);
+  play("until GuiHud");
+  const float height = position().y;
+  ABonus& stage = *ABonus::current();
+  stage.continueGame(true);
+  stage.continueGame(crashWait, false);
+  bool failed = false;
+  for (int frame = 0; frame < framesToWatch; ++frame) {
+    frames(1);
+    failed = failed || Driver::find(failedCard);
+  }
+  EXPECT_FALSE(game().IsBonus());
+  EXPECT_FALSE(failed);
+  EXPECT_NEAR(position().y, height, 1) << "a failed end lifts the character";
 }
 
 TEST_F(StagesTest, FailingTheTutorialLeavesTheRunPlaying) {

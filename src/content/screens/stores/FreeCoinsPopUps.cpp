@@ -53,8 +53,8 @@ Template noCoins() {
             sway(iconImage(frame, "coin-bag", picturePlace).object());
             label(frame, "Text", "store_no_coins_text", messagePlace, sentence());
             // The video button covers this one, which is there for when no video is.
-            button(frame, calls("Dismiss", notice, &GuiNoCoins::No), bottom({0, 160}, {460, 150}),
-                   {Tone::blue, {}, "store_ok"});
+            button(frame, calls("No", notice, &GuiNoCoins::No), bottom({0, 160}, {460, 150}),
+                   {.tone = Tone::blue, .textId = "store_ok"});
             notice.btnVideo = button(frame, calls("ShowVideo", notice, &GuiNoCoins::ShowVideo), actionPlace,
                                      {Tone::orange, "video", "store_free_coins"});
             closeButton(frame, calls("No", notice, &GuiNoCoins::No));

@@ -9,13 +9,16 @@
 namespace trevant {
 namespace {
 
+/// A single-precision value as the short decimal that it stands for, 1.1 rather than 1.100000023841858.
+double decimal(float value) { return std::stod(fmt::format("{}", value)); }
+
 void describeRun(const Game& game, Json& state) {
   state.set("gameState", toString(game.GameState)).set("score", game.getScore()).set("coins", game.getCoinsCount());
   if (!game.getPlayer()) return;
-  const DVec3 at = game.getPlayer()->position();
+  const Vec3 at = game.getPlayer()->position();
   Json::Array streets;
   for (const eStreetType type : game.objectSpawner->placedStreets()) streets.emplace_back(toString(type));
-  state.set("position", Json::Array{at.x, at.y, at.z}).set("streets", streets);
+  state.set("position", Json::Array{decimal(at.x), decimal(at.y), decimal(at.z)}).set("streets", streets);
 }
 
 }  // namespace
@@ -34,7 +37,7 @@ Json Driver::state() {
   const DrawStats drawn = graphics().measure();
   Json state;
   state.set("scene", scenes().active()).set("screens", openScreens());
-  state.set("timeScale", double{gameTime().scale});
+  state.set("timeScale", decimal(gameTime().scale));
   if (const auto game = Game::Instance()) describeRun(*game, state);
   state.set("texts", Json::Array(texts.begin(), texts.end()));
   state.set("objects", static_cast<int>(world().objectCount()));

@@ -1,3 +1,5 @@
+#include "engine/animation/ClipPlayer.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "support/EngineTest.h"
@@ -34,12 +36,22 @@ class Witness : public Component {
 
 class Worker final : public Witness {
  public:
+  std::function<void()> whenCalled;
+
+  Worker() {
+    onMessage("Beat", [this] { note("animation event"); });
+  }
+
   void start() override {
     note("start");
     startRoutine(work());
-    invoke("call", 0, [this] { note("call"); });
+    invoke("call", 0, [this] {
+      note("call");
+      if (whenCalled) whenCalled();
+    });
   }
   void fixedUpdate() override { note("fixed"); }
+  void onTriggerEnter(Collider& /*other*/) override { note("trigger"); }
   void update() override { note("update"); }
   void lateUpdate() override { note("late"); }
 
@@ -59,10 +71,25 @@ Template witness(const std::string& name) {
 using LifeCycle = EngineTest;
 
 TEST_F(LifeCycle, AFrameRunsItsPhasesInOrder) {
-  createObject("W").add<Worker>();
+  scenes().define("Next", [](Object& scene) { scene.child(witness("New")); });
+  Object& worker = createObject("W");
+  keepAcrossScenes(worker);
+  worker.add<Worker>().whenCalled = [] {
+    destroy(findByName("Doomed"));
+    scenes().load("Next");
+  };
+  worker.add<CharacterController>(Capsule{});
+  ClipPlayer& player = worker.add<ClipPlayer>();
+  player.addClip(share(AnimationClip("beat", 1).event(0, "Beat"))).play();
+  createObject("Gate").add<BoxCollider>(Box{}).trigger = true;
+  createObject("Doomed").add<Witness>();
+  takeEvents();
+
   app->advance(0.021);
   EXPECT_THAT(takeEvents(),
-              ElementsAre("W awake", "W start", "W fixed", "W update", "W call", "W late", "W end of frame"));
+              ElementsAre("W start", "Doomed start", "W fixed", "W trigger", "W update", "W call", "W animation event",
+                          "W late", "W end of frame", "Doomed disable", "Doomed destroy", "New awake",
+                          "W loaded Next in Next", "New loaded Next in Next", "New start"));
   gameTime().scale = 0;
   app->advance(0.021);
   EXPECT_THAT(takeEvents(), ElementsAre("W update", "W next frame", "W late"));

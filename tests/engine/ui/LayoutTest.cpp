@@ -1,5 +1,6 @@
 #include "UiTest.h"
 #include "engine/core/Display.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Scrolling.h"
 #include "engine/ui/Slider.h"
 
@@ -49,6 +50,16 @@ TEST_F(LayoutTest, ACanvasLinesUpWithItsCamera) {
   const Object& spot = addRect(canvas, {.position = {200, -400}});
   frames(1);
   EXPECT_LT(glm::distance(Vec2(camera.worldToScreen(spot.position())), middle + Vec2(100, -200)), 0.1F);
+}
+
+TEST_F(LayoutTest, APerspectiveViewSpansItsFieldOfViewFromBottomToTopWithXToTheRight) {
+  auto& camera = createObject("Camera").setPosition({0, 0, 50}).add<Camera>();
+  camera.fieldOfView = 90;
+  // Ten ahead the view is 20 high and, on 540 by 960, 11.25 wide.
+  constexpr float halfWidth = 5.625F;
+  EXPECT_LT(glm::distance(camera.worldToScreen({0, 10, 60}), Vec3(270, 960, 10)), 0.01F);
+  EXPECT_LT(glm::distance(camera.worldToScreen({-halfWidth, -10, 60}), Vec3(0, 0, 10)), 0.01F);
+  EXPECT_LT(glm::distance(camera.screenRay({540, 480}).direction, glm::normalize(Vec3(halfWidth, 0, 10))), 1e-4F);
 }
 
 TEST_F(LayoutTest, AStackSkipsHiddenChildrenAndSizesItself) {

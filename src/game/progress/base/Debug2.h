@@ -18,6 +18,10 @@ class Debug2 {
   template <class T>
   requires(!std::convertible_to<T, std::string_view>) static void Log(const T& value) { Log(fmt::format("{}", value)); }
   static void LogWarning(std::string_view message);
+  template <class T>
+  requires(!std::convertible_to<T, std::string_view>) static void LogWarning(const T& message) {
+    LogWarning(fmt::format("{}", message));
+  }
   static void LogError(std::string_view pValue);
   /// Stops in the debugger when one is attached.
   static void Break();

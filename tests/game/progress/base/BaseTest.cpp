@@ -35,6 +35,8 @@ TEST_F(Base, OfTwoSingletonsTheFirstIsUsedWithAnError) {
 
 TEST_F(Base, TheLoggerTagsItsLinesAndCanBeSilenced) {
   Pellonix::log("GameLauncher", "hello", Pellonix::logType::warning);
+  constexpr auto unknownType = static_cast<Pellonix::logType>(3);
+  Pellonix::log("GameLauncher", "of no type", unknownType);
   Logger::Instance()->debug = false;
   Pellonix::log("GameLauncher", "unheard", Pellonix::logType::error);
   EXPECT_EQ(appLog().recent().back().text, ": GameLauncher - hello");
@@ -47,8 +49,9 @@ TEST_F(Base, TheDebugLogRecordsOnlyOnceActivated) {
   Debug2::ActivateLog();
   Debug2::Log("a");
   Debug2::Log(5);
-  Debug2::LogWarning("not recorded");
+  Debug2::LogWarning(2.5F);
   EXPECT_EQ(Debug2::getLog(), "\na\n5");
+  EXPECT_EQ(appLog().recent().back().text, "2.5");
   Debug2::Clear();
   Debug2::Log("b");
   EXPECT_EQ(Debug2::getLog(), "Clear()\nb");

@@ -105,8 +105,11 @@ void pillar(MeshBuilder& model) {
   model.glow(1).paint(lightStrip).mirrored([&] { model.box({0.14F, 1.7F, 0.5F}, {.at = {1.26F, 1.35F, -0.9F}}); });
   model.glow(0);
   // Slim above the plinth, where the camera passes.
-  model.paint(shaded(violet, 0.8F), violet).bevelBox({0.7F, 4.8F, 0.8F}, 0.1F, {.at = {0, 5.9F, 0}});
-  model.paint(violet).bevelBox({7.4F, 0.5F, 0.8F}, 0.1F, {.at = {0, monorailHeight + 0.95F, 0}});
+  constexpr float columnFoot = 3.5F;
+  constexpr float beamY = monorailHeight + 0.95F;
+  model.paint(shaded(violet, 0.8F), violet)
+      .bevelBox({0.7F, beamY - columnFoot, 0.8F}, 0.1F, {.at = {0, (beamY + columnFoot) / 2, 0}});
+  model.paint(violet).bevelBox({7.4F, 0.5F, 0.8F}, 0.1F, {.at = {0, beamY, 0}});
   stripedBoard(model, {2.1F, 1.2F, 0.1F}, {0, 1.3F, -1.42F});
 }
 

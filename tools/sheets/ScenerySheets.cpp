@@ -34,7 +34,7 @@ constexpr auto sights = std::to_array<Sight>({
     {downtown, downtown, 30},
     {downtownNearCross, downtown, 6},
     {downtownParkRiver, city, 44},
-    {subwayStreetFirst, subwayStreetMiddle, 0},
+    {subwayStreetFirst, subwayStreetMiddle, 6},
     {city, tunnel, 84},
     {tunnel, city, 30},
     {subwaySewerFirst, subwaySewerMiddle, 30},

@@ -38,6 +38,11 @@ TEST(SoundsTest, TheFourLoopsAreLongEvenlyLoudAndSeamless) {
     const auto lastMoment = std::span(samples).last(samplesPerSecond / 100);
     const std::array seam{samples.end()[-2], samples.back(), samples[0], samples[1]};
     EXPECT_LE(steepest(seam), steepest(lastMoment));
+    const std::string name = std::filesystem::path(loop->path()).stem().string();
+    RecordProperty(name + "Level", fmt::format("{}", level(samples)));
+    RecordProperty(name + "Peak", fmt::format("{}", peak(samples)));
+    RecordProperty(name + "SeamJump", fmt::format("{}", steepest(seam)));
+    RecordProperty(name + "SteepestBeforeSeam", fmt::format("{}", steepest(lastMoment)));
   }
 }
 

@@ -25,6 +25,7 @@ TEST_F(MixTest, AMinuteOfPlayIsNeverSilentAndNeverClips) {
   for (int z = 200; gameTime().unscaledNow() < begun + 60; z += 200) play(fmt::format("autoplay {}", z));
 
   const std::vector<float> mix = mixer().takeMix();
+  RecordProperty("level", fmt::format("{}", level(mix)));
   RecordProperty("peak", fmt::format("{}", peak(mix)));
   RecordProperty("quietestSecond", fmt::format("{}", quietest(mix, 1)));
   EXPECT_GE(mix.size(), 60 * samplesPerSecond);

@@ -1,7 +1,11 @@
 #include "TrackJourney.h"
+#include "engine/render/Graphics.h"
 
 namespace trevant {
 namespace {
+
+constexpr int mostDrawCalls = 100;
+constexpr int mostTriangles = 120'000;
 
 struct Outing {
   /// The saved "VsGame", and the cycle's place in that family.
@@ -13,12 +17,55 @@ struct Outing {
 
 bool same(const StreetCycle& a, const StreetCycle& b) { return a.Street == b.Street && a.Cantidad == b.Cantidad; }
 
+/// The most that a frame's drawing costs on each type of street that the character runs along.
+class DrawingByStreet {
+ public:
+  explicit DrawingByStreet(Driver& driver) : driver_(driver) {
+    driver_.afterFrame = [this] {
+      if (gameTime().frame() % framesBetweenLooks == 0) look();
+    };
+  }
+  DrawingByStreet(const DrawingByStreet&) = delete;
+  DrawingByStreet& operator=(const DrawingByStreet&) = delete;
+  ~DrawingByStreet() { driver_.afterFrame = nullptr; }
+
+  std::map<eStreetType, DrawStats> most;
+
+ private:
+  static constexpr int framesBetweenLooks = 10;
+
+  void look() {
+    const float z = Game::Instance()->getPlayer()->position().z;
+    for (const auto& street : Game::Instance()->objectSpawner->getStreetsRoot()->children()) {
+      const Handle<StreetController> controller = street->get<StreetController>();
+      const float from = street->position().z;
+      if (!controller || z < from || z >= from + controller->streetLength) continue;
+      const DrawStats drawn = graphics().measure();
+      DrawStats& worst = most[controller->StreetType];
+      worst = {std::max(worst.drawCalls, drawn.drawCalls), std::max(worst.triangles, drawn.triangles)};
+      return;
+    }
+  }
+
+  Driver& driver_;
+};
+
+void expectWithinBudget(const DrawingByStreet& drawing) {
+  EXPECT_FALSE(drawing.most.empty());
+  for (const auto& [type, most] : drawing.most) {
+    testing::Test::RecordProperty(toString(type),
+                                  fmt::format("{} draw calls, {} triangles", most.drawCalls, most.triangles));
+    EXPECT_LE(most.drawCalls, mostDrawCalls) << toString(type);
+    EXPECT_LE(most.triangles, mostTriangles) << toString(type);
+  }
+}
+
 class CycleTest : public TrackJourney, public testing::WithParamInterface<Outing> {
  protected:
   CycleTest() { options.seed += static_cast<std::uint64_t>(GTEST_FLAG_GET(random_seed)); }
 };
 
-TEST_P(CycleTest, TheBotRunsWithoutALoss) {
+TEST_P(CycleTest, TheBotRunsWithoutALossAndEachStreetDrawsWithinBudget) {
   const Outing outing = GetParam();
   openMenu();
   prefs().setInt(Common::keyCycleFamily, outing.family);
@@ -26,8 +73,10 @@ TEST_P(CycleTest, TheBotRunsWithoutALoss) {
   while (!std::ranges::equal(game().objectSpawner->streetCycle(), wanted, same)) game().Init();
   pressPlay();
   driver.framesPerSecond = outing.framesPerSecond;
+  const DrawingByStreet drawing(driver);
   Bot(driver).playTo(outing.distance);
   EXPECT_GT(game().getCoinsCount(), outing.distance / 20);
+  expectWithinBudget(drawing);
 }
 
 std::vector<Outing> everyCycle() {
@@ -46,15 +95,17 @@ INSTANTIATE_TEST_SUITE_P(DISABLED_Full, CycleTest, testing::ValuesIn(everyCycle(
 
 using AutoplayTest = TrackJourney;
 
-TEST_F(AutoplayTest, PassesTheTutorialUntouched) {
+TEST_F(AutoplayTest, PassesTheTutorialUntouchedWithinTheDrawingBudget) {
   prefs().setInt(Common::keyTutorialFinished, 0);
   openMenu();
   pressPlay();
   ASSERT_EQ(game().GameState, eGameState::tutorial);
+  const DrawingByStreet drawing(driver);
   play("autoplay 360");
   EXPECT_EQ(game().GameState, eGameState::play);
   EXPECT_EQ(prefs().getInt(Common::keyTutorialFinished), 1);
   EXPECT_EQ(counter->bumps, 0);
+  expectWithinBudget(drawing);
 }
 
 TEST_F(AutoplayTest, FailsWhenTheRunIsLost) {

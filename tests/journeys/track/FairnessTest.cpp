@@ -19,6 +19,7 @@ TEST_P(FairnessTest, TheBotPassesEveryComplexUntouched) {
   openMenu();
   pressPlay();
   const std::vector<Template> complexes = streets::complexTemplates();
+  std::map<eStreetType, int> tried;
   for (std::size_t i = 0; i < complexes.size(); i += every) {
     const eStreetType type = complexes[i].inspect<ObstacleController>()->StreetType;
     SCOPED_TRACE(toString(type) + " " + complexes[i].name());
@@ -32,7 +33,9 @@ TEST_P(FairnessTest, TheBotPassesEveryComplexUntouched) {
     bot.greedy = false;
     ASSERT_NO_THROW(bot.playTo(start + streets::streetLength));
     EXPECT_EQ(counter->bumps, 0);
+    ++tried[type];
   }
+  for (const auto& [type, count] : tried) RecordProperty(toString(type), count);
 }
 
 std::vector<Trial> everyLaneAndSpeed() {

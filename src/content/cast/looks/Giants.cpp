@@ -111,7 +111,12 @@ void chenShao(Figure& f) {
   onBack(f, 40, [&] {
     f.rod(red, {{0, -0.62F, 0}, {0, 0.8F, 0}}, 0.026F);
     for (const float y : {-0.62F, 0.8F}) f.ball(gold, {0, y, 0}, 0.05F, 6);
-    f.turned(rgb(0xF0D48A), {{0, 0}, {0.34F, 0}, {0.17F, 0.09F}, {0, 0.2F}}, {{0, 0, -0.02F}, {-90, 0, 0}});
+    // A straw hat with a woven rim and crown, so that from behind it reads as a hat and not a plate.
+    constexpr Color straw = rgb(0xF0D48A);
+    const Pose hat{{0, 0, -0.02F}, {-90, 0, 0}};
+    f.turned(straw, {{0, 0}, {0.3F, 0}, {0.16F, 0.09F}, {0, 0.2F}}, hat);
+    f.ring(shaded(straw, 0.72F), 0.3F, 0.022F, hat, 14);
+    f.ring(shaded(straw, 0.6F), 0.12F, 0.02F, {hat.at + Vec3(0, 0, -0.12F), hat.turn}, 12);
   });
   f.face({.skin = peachSkin, .brows = black, .scowl = -0.3F, .mouth = Face::Mouth::smile, .nose = 1.3F});
   f.hair(black, {.front = 58, .side = 34, .back = -12, .thickness = 0.014F});

@@ -214,7 +214,9 @@ void sweetheart(Shaper b) {
 }
 
 void glacier(Shaper b) {
-  b.deck(symmetric({{0, 1.15F}, {0.36F, 0.72F}, {0.28F, 0}, {0.42F, -0.62F}, {0, -1}}), 0xBFF0FF, 0x4FB4F2)
+  // Deep ice with a pale sheen down its middle: pale all over, it vanished in its own glow.
+  b.deck(symmetric({{0, 1.15F}, {0.36F, 0.72F}, {0.28F, 0}, {0.42F, -0.62F}, {0, -1}}), 0x62C6F5, 0x1D5FC4)
+      .decal(symmetric({{0, 0.95F}, {0.14F, 0.6F}, {0.1F, -0.1F}, {0.18F, -0.55F}, {0, -0.8F}}), 0xCFF3FF)
       .decal(star(0.24F, 6, 0.3F), white, {0, 0.5F}, 0.8F);
   for (const float x : {-0.22F, 0.0F, 0.22F}) {
     b.mesh.glow(0.5F)

@@ -18,8 +18,9 @@ inline constexpr float pitLength = 8;
 inline constexpr float wheelRadius = 0.6F;
 inline constexpr float busAxleZ = 3.7F;
 inline constexpr float monorailLength = 8;
-/// The underside of the rail that the monorail hangs from.
-inline constexpr float monorailHeight = 7.2F;
+/// The underside of the rail that the monorail hangs from: above the camera of a runner on a bus roof, and below
+/// a flier.
+inline constexpr float monorailHeight = 10.6F;
 /// A taxi lies across the road.
 inline constexpr Vec3 taxiSize{5.2F, 1.4F, 2.2F};
 inline constexpr int liveryCount = 3;

@@ -95,12 +95,21 @@ void worksTrailer(MeshBuilder& model) {
 }
 
 void pillar(MeshBuilder& model) {
+  // The monorail's own frame colours, so that the pillar reads as a leg of the line above and not as a block.
   constexpr Color violet = rgb(0x7B6CE0);
-  model.paint(shaded(concrete, 0.75F), concrete).bevelBox({2.5F, 2.4F, 2.8F}, 0.25F, {.at = {0, 1.2F, 0}});
-  model.paint(concrete).cone(1.6F, 0.62F, 1.3F, {.at = {0, 3.05F, 0}, .turn = {0, 45, 0}}, 4);
+  constexpr Color lilac = rgb(0xD9D2FF);
+  constexpr Color lightStrip = rgb(0x8FF5E8);
+  model.paint(shaded(violet, 0.55F), shaded(violet, 0.7F)).bevelBox({2.7F, 0.3F, 3}, 0.1F, {.at = {0, 0.15F, 0}});
+  model.paint(shaded(violet, 0.8F), violet).bevelBox({2.5F, 2.2F, 2.8F}, 0.25F, {.at = {0, 1.35F, 0}});
+  model.paint(violet, lilac).cone(1.6F, 0.62F, 1.3F, {.at = {0, 3.05F, 0}, .turn = {0, 45, 0}}, 4);
+  model.glow(1).paint(lightStrip).mirrored([&] { model.box({0.14F, 1.7F, 0.5F}, {.at = {1.26F, 1.35F, -0.9F}}); });
+  model.glow(0);
   // Slim above the plinth, where the camera passes.
-  model.paint(shaded(violet, 0.8F), violet).bevelBox({0.7F, 4.8F, 0.8F}, 0.1F, {.at = {0, 5.9F, 0}});
-  model.paint(violet).bevelBox({7.4F, 0.5F, 0.8F}, 0.1F, {.at = {0, monorailHeight + 0.95F, 0}});
+  constexpr float columnFoot = 3.5F;
+  constexpr float beamY = monorailHeight + 0.95F;
+  model.paint(shaded(violet, 0.8F), violet)
+      .bevelBox({0.7F, beamY - columnFoot, 0.8F}, 0.1F, {.at = {0, (beamY + columnFoot) / 2, 0}});
+  model.paint(violet).bevelBox({7.4F, 0.5F, 0.8F}, 0.1F, {.at = {0, beamY, 0}});
   stripedBoard(model, {2.1F, 1.2F, 0.1F}, {0, 1.3F, -1.42F});
 }
 

@@ -78,7 +78,8 @@ Model lookout() {
   });
   block(mesh.paint(shaded(wood, 0.85F), wood), {3.6F, 1.3F, 3.6F}, {0, 7, 0});
   hipRoof(mesh.paint(rgb(0xC9473F), rgb(0xF0705A)), {4.6F, 4.6F}, {}, 1.8F, {0, 9.9F, 0});
-  return modelOf(mesh, 7);
+  // The hut stands so high that its shadow falls far out on the lanes, a dark square with nothing to cast it.
+  return modelOf(mesh, noShadow);
 }
 
 /// A crooked line that thins out as it leaves `from`.

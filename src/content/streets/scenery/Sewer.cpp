@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "content/streets/scenery/Districts.h"
@@ -20,9 +21,10 @@ constexpr float laneLine = 0.14F;
 constexpr float waterY = -0.15F;
 constexpr Color brick = rgb(0xC9705A);
 constexpr Color mossyBrick = rgb(0x6F9A66);
-constexpr Color flagstone = rgb(0xA9AFBE);
+constexpr Color flagstone = rgb(0xB8B4A4);
 constexpr Color sandstone = rgb(0xD9C9B0);
 constexpr Color slime = rgb(0x7DF255);
+constexpr std::array slabShades{0.88F, 0.93F, 1.07F};
 
 std::vector<Vec2> vault() { return {{wallX, 0}, {wallX, 5}, {6.4F, 6.9F}, {5, 8.4F}, {2.8F, 9.2F}, {0, 9.35F}}; }
 
@@ -62,6 +64,11 @@ void markFloor(Gallery& sewer, Layout& layout) {
       continue;
     spaced(3, Common::cLaneWidth, [&](float x) {
       if ((x == 0) != (std::fmod(z, 4.0F) == 0)) return;
+      // Some slabs worn paler or stained darker, so that the floor reads as laid stone.
+      if (layout.random.chance(0.4F)) {
+        mesh.paint(shaded(flagstone, layout.random.pick(slabShades)));
+        mesh.sheet({Common::cLaneWidth - laneLine, 3.9F}, {.at = {x, 0.012F, z + 2}});
+      }
       mesh.paint(shaded(flagstone, 0.75F)).sheet({Common::cLaneWidth, 0.1F}, {.at = {x, 0.02F, z}});
       if (!layout.random.chance(0.14F)) return;
       mesh.paint(iron);

@@ -88,6 +88,14 @@ void addHill(Layout& layout) {
     band({Common::cLaneWidth / 2, top}, {roadHalfWidth, top}, rgb(0xE0C296));
     band({roadHalfWidth, top}, {hilltopEdge, top}, lawn);
     band({hilltopEdge, top}, {hillFoot, 0}, shaded(lawn, 0.93F));
+    // Grass between the worn tracks of the path, and the odd trodden patch.
+    mesh.paint(shaded(lawn, 1.04F)).mirrored([&] {
+      mesh.sheet({0.5F, z.length()}, {.at = {Common::cLaneWidth / 2, top + 0.02F, z.middle()}});
+    });
+    if (layout.random.chance(0.6F)) {
+      const Pose patch{.at = {layout.random.range(-4.0F, 4.0F), top + 0.01F, z.middle()}, .turn = {0, 20, 0}};
+      mesh.paint(rgb(0xD6B588)).sheet({0.7F, 1.1F}, patch);
+    }
     for (const float side : bothSides) layout.put(railFence(), {side * 5.2F, top, z.middle()}, facingRoad(side));
   }
   layout.spreadLand(hillFoot, lawn);

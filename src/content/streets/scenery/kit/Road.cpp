@@ -69,10 +69,13 @@ void laySeams(Layout& layout, Color surface) {
                     shaded(surface, 0.7F));
       });
     }
-    const Vec2 mend{laneWidth * layout.random.range(-1, 2) + layout.random.range(-0.4F, 0.4F), z.from + 1.6F};
-    const Color tar = shaded(surface, layout.random.chance(0.5F) ? 0.9F : 1.06F);
-    layout.mark(about(mend.x, 0.9F), about(mend.y, 1.4F), tar);
-    layout.mark(about(mend.x + 0.3F, 0.8F), about(mend.y + 1.1F, 0.8F), tar);
+    // A few soft blobs, a little darker than the road: square or paler mends read as holes in the picture.
+    const Vec2 mend{laneWidth * layout.random.range(-1, 2) + layout.random.range(-0.4F, 0.4F), z.from + 2};
+    for (int blob = 0; blob < 3; ++blob) {
+      const Vec2 offset{layout.random.range(-0.35F, 0.35F), layout.random.range(-0.6F, 0.6F)};
+      const Vec2 radii{layout.random.range(0.3F, 0.45F), layout.random.range(0.45F, 0.7F)};
+      layout.spot({mend + offset, radii, 7, shaded(surface, 0.93F), layout.random.range(-0.6F, 0.6F)});
+    }
   }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/Settings.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cctype>
 #include <functional>
@@ -81,7 +83,7 @@ Reader group(Readers readers) {
   return [readers = std::move(readers)](const std::string& name, const Json& value) {
     if (value.members() == nullptr) reject(name, "an object");
     for (const auto& [key, member] : *value.members()) {
-      const std::string fullName = name.empty() ? key : name + "." + key;
+      const std::string fullName = name.empty() ? key : fmt::format("{}.{}", name, key);
       const auto reader = readers.find(key);
       if (reader == readers.end()) throw StartError(fmt::format("There is no setting \"{}\"", fullName));
       reader->second(fullName, member);

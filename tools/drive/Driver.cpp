@@ -1,5 +1,7 @@
 #include "drive/Driver.h"
 
+#include <algorithm>
+
 #include "engine/Application.h"
 #include "engine/core/Display.h"
 #include "engine/input/Input.h"
@@ -78,7 +80,7 @@ std::optional<Vec2> Driver::touchPoint(const Object& object) {
 
 std::optional<Vec2> Driver::touchPoint(std::string_view name) {
   for (const auto& object : matching(name)) {
-    if (const auto point = touchPoint(*object)) return point;
+    if (auto point = touchPoint(*object)) return point;
   }
   return std::nullopt;
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <span>
 
 #include "app/GameApp.h"
 #include "drive/Driver.h"

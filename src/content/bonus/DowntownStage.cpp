@@ -121,6 +121,7 @@ StageLayout layoutOf(const Course& course) {
 
 std::vector<StageLayout> downtownLayouts() {
   std::vector<StageLayout> layouts;
+  layouts.reserve(courses.size());
   for (const Course& course : courses) layouts.push_back(layoutOf(course));
   return layouts;
 }

@@ -56,6 +56,7 @@ struct Chord {
   /// Within one octave, so that each voice moves only a little from chord to chord.
   std::vector<int> voicing(int floor) const {
     std::vector<int> keys;
+    keys.reserve(intervals.size());
     for (const int interval : intervals) keys.push_back(keyAbove(floor, interval));
     std::ranges::sort(keys);
     return keys;

@@ -22,7 +22,9 @@ Physics& physics() { return service<Physics>(); }
 template <class OnHit>
 void Physics::castRay(Ray ray, float length, LayerMask mask, OnHit onHit) {
   const double scale = glm::length(DVec3(ray.direction));
-  if (!(scale > 0 && length > 0)) return;
+  // Written so that a NaN in either one casts nothing, too.
+  const bool castable = scale > 0 && length > 0;
+  if (!castable) return;
   const DVec3 origin(ray.origin);
   const DVec3 direction = DVec3(ray.direction) / scale;
   const Vec3 end(origin + direction * double{length});

@@ -78,7 +78,8 @@ class Slicer {
       if (at(from).z <= z) near_.push_back(from);
       if (at(from).z >= z) far_.push_back(from);
       const bool rising = at(from).z < z && at(to).z > z;
-      if (!rising && !(at(from).z > z && at(to).z < z)) continue;
+      const bool falling = at(from).z > z && at(to).z < z;
+      if (!rising && !falling) continue;
       // Always from the near end, so that the faces on both sides of an edge get the very same point.
       vertices_.push_back(between(vertices_[rising ? from : to], vertices_[rising ? to : from], z));
       near_.push_back(vertices_.size() - 1);

@@ -1,5 +1,6 @@
 #include "platform/desktop/HouseAds.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 

@@ -1,5 +1,8 @@
 #include "platform/desktop/LocalGameServices.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "platform/Settings.h"
 #include "platform/desktop/Answers.h"
 #include "platform/desktop/screens/Notice.h"

@@ -146,6 +146,7 @@ clips::Riding ridingIn(const Stance& stance) {
 const clips::Riding& clips::riding(RidingStyle style) {
   static const std::vector<Riding> styles = [] {
     std::vector<Riding> built;
+    built.reserve(stances.size());
     for (const Stance& stance : stances) built.push_back(ridingIn(stance));
     return built;
   }();

@@ -96,6 +96,7 @@ void addPose(AnimatorController& machine, const AnimatorState& pose, const std::
 
 void addPoses(AnimatorController& machine) {
   std::vector<ClipPtr> variants;
+  variants.reserve(clips::idleVariants);
   for (int i = 0; i < clips::idleVariants; ++i) variants.push_back(clips::idleVariant(i));
   addPose(machine, {"idle 1", clips::idle(Temper::easy)}, variants, 1.5F);
   addPose(machine, {"Record_base", clips::cheer()}, variants, 3);

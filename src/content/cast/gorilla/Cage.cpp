@@ -103,8 +103,9 @@ MeshPtr roofMesh() {
     constexpr float width = (2 * half.y + 0.5F) / stripes;
     Sculpture roof;
     roof.model.glow(innerGlow);
+    constexpr int middleStripe = stripes / 2;
     for (int i = 0; i < stripes; ++i) {
-      const float z = width * static_cast<float>(i - stripes / 2);
+      const float z = width * static_cast<float>(i - middleStripe);
       const Color color = i % 2 == 0 ? red : cream;
       roof.plate(color, {{-half.x - 0.25F, 0}, {half.x + 0.25F, 0}, {half.x, 0.35F}, {0, 0.7F}, {-half.x, 0.35F}},
                  width, {{0, 0, z}});

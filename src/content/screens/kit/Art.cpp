@@ -1,5 +1,7 @@
 #include "content/screens/kit/Art.h"
 
+#include <fmt/core.h>
+
 #include <array>
 #include <cmath>
 

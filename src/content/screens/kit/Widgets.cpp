@@ -1,5 +1,7 @@
 #include "content/screens/kit/Widgets.h"
 
+#include <fmt/core.h>
+
 #include <array>
 #include <cmath>
 

@@ -15,8 +15,9 @@ void ringedPipe(MeshBuilder& model, float radius, float y) {
   constexpr float ringLength = 0.44F;
   model.group({}, [&] {
     model.glow(0.5F);
+    constexpr int middleRing = rings / 2;
     for (int ring = 0; ring < rings; ++ring) {
-      const Vec3 at(static_cast<float>(ring - rings / 2) * ringLength, y, 0);
+      const Vec3 at(static_cast<float>(ring - middleRing) * ringLength, y, 0);
       model.paint(ring % 2 == 0 ? signalRed : white).cylinder(radius, ringLength, lyingAcross(at), 9);
     }
   });

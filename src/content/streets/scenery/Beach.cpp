@@ -161,8 +161,11 @@ void arrangeBeach(Layout& layout) {
   }
 
   layout.landmark(tower, {-7.6F, 0, 40.0F + 44 * layout.variant});
-  for (int i = 0; i < 8; ++i)
-    layout.landmark(huts[i % 3], {7.6F, 0, 14 + 6.0F * i + 36 * (i / 4) + 8 * layout.variant});
+  // Two rows of four huts.
+  for (int i = 0; i < 8; ++i) {
+    const int row = i / 4;
+    layout.landmark(huts[i % 3], {7.6F, 0, 14 + 6.0F * i + 36 * row + 8 * layout.variant});
+  }
   for (float z = 6; z < streetLength; z += 15) {
     if (layout.random.chance(0.6F))
       layout.put(tree, {-6.5F, 0, z}, layout.random.range(155.0F, 205.0F), Vec3(layout.random.range(0.9F, 1.15F)));

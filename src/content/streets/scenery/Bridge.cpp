@@ -76,9 +76,12 @@ Model freighter() {
   block(mesh.paint(white), {3.2F, 4, 4}, {-6.8F, 2.3F, 0});
   block(mesh.paint(deepGlass), {3.3F, 0.7F, 4.1F}, {-6.8F, 5, 0});
   post(mesh.paint(coral), 0.7F, 1.8F, {-7.2F, 6.3F, 0}, 8);
+  // Stacks of two crates side by side, three stacks to a tier.
   for (int crate = 0; crate < 10; ++crate) {
+    const int stack = crate / 2 % 3;
+    const int tier = crate / 6;
     block(mesh.paint(festive[crate * 5 % 7 % 6]), {3.2F, 1.5F, 1.9F},
-          {-3.2F + 3.4F * (crate / 2 % 3), 2.3F + 1.55F * (crate / 6), crate % 2 * 2.0F - 1});
+          {-3.2F + 3.4F * stack, 2.3F + 1.55F * tier, crate % 2 * 2.0F - 1});
   }
   return modelOf(mesh, noShadow);
 }

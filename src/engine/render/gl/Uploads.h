@@ -45,6 +45,8 @@ class Uploads {
 inline constexpr std::size_t indicesPerQuad = 6;
 
 /// GL takes offsets into buffers as pointers.
-inline const void* bufferOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+inline const void* bufferOffset(std::size_t bytes) {
+  return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): the cast is what GL asks for
+}
 
 }  // namespace trevant

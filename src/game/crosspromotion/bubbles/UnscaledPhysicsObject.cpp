@@ -19,7 +19,7 @@ std::optional<RayHit2D> castAt(const Collider2D& target, Vec2 origin, Vec2 direc
 
 std::optional<RayHit2D> probeBox(const Collider2D& box, Vec2 centre, float radius) {
   for (const Vec2 direction : boxProbes) {
-    if (const auto hit = castAt(box, centre - Vec2(radius, 0), direction, 2 * radius)) return hit;
+    if (auto hit = castAt(box, centre - Vec2(radius, 0), direction, 2 * radius)) return hit;
   }
   return std::nullopt;
 }

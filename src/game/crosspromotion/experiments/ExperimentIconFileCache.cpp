@@ -1,5 +1,7 @@
 #include "game/crosspromotion/experiments/ExperimentIconFileCache.h"
 
+#include <functional>
+
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 

@@ -1,5 +1,7 @@
 #include "game/gui/missions/MissionTexts.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "game/localisation/LanguageSettings.h"

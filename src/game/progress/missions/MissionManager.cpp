@@ -90,6 +90,7 @@ void MissionManager::InitMissions() {
 
 std::vector<Mission> MissionManager::GetActiveMissions() const {
   std::vector<Mission> active;
+  active.reserve(_activeMissions.size());
   for (const std::size_t at : _activeMissions) active.push_back(_missionList[at]);
   return active;
 }

@@ -142,7 +142,8 @@ void PlayerController::bounce(float verticalSpeed) {
 }
 
 void PlayerController::Crouch() {
-  if (flying() || !((cControls::flags().down && !IsCrouch()) || CrouchWhenGrounded)) return;
+  const bool wantsCrouch = (cControls::flags().down && !IsCrouch()) || CrouchWhenGrounded;
+  if (flying() || !wantsCrouch) return;
   CrouchWhenGrounded = !_isGrounded;
   if (!_isGrounded) {
     _inAirTimer = 0;

@@ -108,7 +108,7 @@ void PlayerController::checkFrontCollision() {
 }
 
 std::optional<RayHit> PlayerController::steepFaceAhead(float height) const {
-  const auto hit = probe({0, height, -1}, axis::forward, frontRayLength * game_->getRunSpeedFactor());
+  auto hit = probe({0, height, -1}, axis::forward, frontRayLength * game_->getRunSpeedFactor());
   if (!hit || hit->normal.y >= steepestRamp || clearedByAscent(*hit)) return std::nullopt;
   return hit;
 }

@@ -168,7 +168,8 @@ void GuardController::updateJump() {
 
 void GuardController::applyGravity() {
   const float y = object().position().y;
-  if (_lose && !(InFracturedHole && y > fractureFloor)) {
+  const bool fallingIntoFracture = InFracturedHole && y > fractureFloor;
+  if (_lose && !fallingIntoFracture) {
     _verticalSpeed = catchRate * (_playerTransform->position().y - y);
   } else if (_lose || _jumping || !_isGrounded) {
     _verticalSpeed -= Common::cGravity * _deltaTime;

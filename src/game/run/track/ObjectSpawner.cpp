@@ -30,6 +30,7 @@ std::vector<Template> takeFromScene(std::string_view tag) {
   std::ranges::reverse(objects);
   std::ranges::stable_sort(objects, {}, [](const auto& object) { return object->position().z; });
   std::vector<Template> templates;
+  templates.reserve(objects.size());
   for (const auto& object : objects) templates.push_back(object->setActive(false).source());
   return templates;
 }

@@ -1,5 +1,7 @@
 #include "game/services/notifications/NotificationsManager.h"
 
+#include <algorithm>
+
 #include "platform/Device.h"
 
 namespace trevant {

@@ -1,5 +1,6 @@
 #include "game/services/parameters/ServerParameters.h"
 
+#include <algorithm>
 #include <span>
 
 #include "game/crosspromotion/CrossPromotionAd.h"

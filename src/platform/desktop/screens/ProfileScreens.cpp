@@ -1,5 +1,6 @@
 #include "platform/desktop/screens/ProfileScreens.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/desktop/screens/SystemTexts.h"

@@ -148,7 +148,9 @@ void Layout::fillTerrace(const Models& models, float x, float stagger, Span z) {
 }
 
 void Layout::strew(const Models& models, const Spread& spread) {
-  const auto cellsOf = [&](Span span) { return std::max(1, static_cast<int>(span.length() / spread.spacing + 0.5F)); };
+  const auto cellsOf = [&](Span span) {
+    return std::max(1, static_cast<int>(std::lround(span.length() / spread.spacing)));
+  };
   const IVec2 cells{cellsOf(spread.x), cellsOf(stretch)};
   const auto inCell = [&](Span span, int cell, int count) {
     return span.from + span.length() * (cell + random.range(0.1F, 0.9F)) / count;

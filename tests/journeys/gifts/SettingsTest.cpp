@@ -4,6 +4,7 @@
 #include "engine/io/Files.h"
 #include "game/progress/Configuration.h"
 #include "game/run/Game.h"
+#include "game/services/gameservices/GoogleServiceManager.h"
 #include "platform/Analytics.h"
 #include "platform/Browser.h"
 
@@ -103,6 +104,19 @@ TEST_P(SettingsScreen, SignsInAndOutUploadsDownloadsAndPicks) {
   play(GetParam() ? "tap Back\ntap Resume" : "tap Back\ntap Play");
   play("until GuiHud\nwait 2");
   EXPECT_TRUE(Game::Instance()->isRunning());
+}
+
+// A restore may land after the player has gone on to the stores, whose way back builds the run world anew.
+TEST_P(SettingsScreen, ARestoreThatLandsInTheStoresBuildsNoRunner) {
+  if (GetParam()) GTEST_SKIP() << "the stores are reached from the menu";
+  openSettings();
+  play("tap ShowUploadConfirm\ntap SaveCloud\nwait 3.5\ntap Back\nuntil GuiMainMenu 1\ntap SelectCharacter\nwait 1");
+  ASSERT_FALSE(Game::Instance()->getPlayer());
+  GoogleServiceManager::Instance()->Load();
+  play("wait 1");
+  EXPECT_FALSE(Game::Instance()->getPlayer());
+  play("back\nuntil GuiMainMenu\nwait 0.5");
+  EXPECT_TRUE(Game::Instance()->getPlayer());
 }
 
 INSTANTIATE_TEST_SUITE_P(From, SettingsScreen, testing::Bool(),

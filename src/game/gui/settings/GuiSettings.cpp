@@ -1,6 +1,7 @@
 #include "game/gui/settings/GuiSettings.h"
 
 #include "engine/io/Prefs.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "game/localisation/LanguageSettings.h"
 #include "game/progress/Configuration.h"
@@ -29,10 +30,11 @@ constexpr const char* unknown = "-";
 
 Handle<GoogleServiceManager> cloud() { return GoogleServiceManager::Instance(); }
 
-/// A restore resets the selections. A run that is under way keeps its character.
+/// A restore resets the selections. A run that is under way keeps its character, and in the store scene the way back
+/// builds the run world anew.
 void rebuildCast() {
   const Handle<Game> game = Game::Instance();
-  if (game->GameState == eGameState::pause || game->isRunning()) return;
+  if (game->GameState == eGameState::pause || game->isRunning() || scenes().active() != "Game") return;
   game->createPlayer();
   game->createGuard();
 }

@@ -62,12 +62,14 @@ TEST_F(Parameters, TheRemoteDefaultsReplaceTheBuiltInValues) {
   EXPECT_EQ(parameters->GetShoesUpgradePrice(5), -1);
   EXPECT_EQ(parameters->GetFreeCoinsPositionBySpender("uncategorized"), 3);
   EXPECT_TRUE(parameters->DoubleRewardAdAvailable);
-  EXPECT_FALSE(parameters->ShowExitPopup);
   ASSERT_EQ(parameters->CrosspromoBubbles.size(), 1U);
   EXPECT_EQ(appLog().count("Ignoring"), 0);
 
   EXPECT_TRUE(parameters->FreeCoinsAdAvailable) << "switched on by the packaged parameters";
-  EXPECT_FALSE(startUpWith(Json::Members())->FreeCoinsAdAvailable);
+  EXPECT_TRUE(parameters->ShowExitPopup) << "switched on by the packaged parameters";
+  const auto bare = startUpWith(Json::Members());
+  EXPECT_FALSE(bare->FreeCoinsAdAvailable);
+  EXPECT_FALSE(bare->ShowExitPopup);
 }
 
 TEST_F(Parameters, MultipliersScaleWholeGroups) {

@@ -82,8 +82,10 @@ ParticleSystem& addSparks(Object& object, Emitter emitter) {
 }
 
 Template boardFlash() {
+  // It lights the whole view just ahead of the camera, so it is a soft pale blue: the runner and the street stay
+  // readable through it.
   return {"DestelloBoard", [](Object& holder) {
-            addGlow(holder.child("Flash").setActive(false), "effects/flare.svg", 3.4F, rgb(0xE6F8FF));
+            addGlow(holder.child("Flash").setActive(false), "effects/flare.svg", 3.4F, rgb(0x86AEC8));
             holder.add<ClipPlayer>().addClip(flashClip());
           }};
 }

@@ -88,6 +88,10 @@ void hedge(MeshBuilder& model, int livery) {
     model.paint(bloom).mirrored([&] {
       model.sphere(0.2F, {.at = {1.22F, 2.9F, z - 0.9F}}, 4).sphere(0.2F, {.at = {1.22F, 1.9F, z + 0.7F}}, 4);
     });
+    // Flowers lie flat in the clipped top, so that a runner up there crosses a bed rather than a slab of green.
+    for (const Vec2 at : {Vec2(-0.6F, -1.2F), Vec2(0.55F, -0.2F), Vec2(-0.35F, 0.9F), Vec2(0.7F, 1.5F)}) {
+      model.sphere(0.19F, {.at = {at.x, roofHeight, z + at.y}, .scale = {1, 0.3F, 1}}, 5);
+    }
   }
   for (const Vec2 at : {Vec2(-0.55F, 2.9F), Vec2(0.5F, 2.4F), Vec2(-0.3F, 1.8F)}) {
     model.paint(bloom).sphere(0.21F, {.at = {at, -5.95F}}, 5);

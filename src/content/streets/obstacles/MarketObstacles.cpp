@@ -145,8 +145,13 @@ void marketHall(MeshBuilder& model, int livery) {
   model.box({1.1F, 0.08F, 0.08F}, {.at = {0, 2.25F, endZ + 0.08F}})
       .box({0.08F, 1.1F, 0.08F}, {.at = {0, 2.25F, endZ + 0.08F}});
   pagodaRoof(model, tiles, busLength - 0.1F, {.at = {0, roofHeight, 0}});
+  // Courses of tiles close together, so that the long roof slides by under a runner instead of standing still.
+  constexpr float course = 0.9F;
   model.paint(shaded(tiles, 0.75F));
-  for (float z = -5; z < 6; z += 2) model.box({1.7F, 0.06F, 0.14F}, {.at = {0, roofHeight, z}});
+  for (float z = endZ + 0.9F; z < -endZ - 0.8F; z += course)
+    model.box({1.7F, 0.06F, 0.14F}, {.at = {0, roofHeight, z}});
+  model.paint(shaded(tiles, 1.15F));
+  for (const float x : {-0.86F, 0.86F}) model.box({0.12F, 0.05F, -2 * endZ - 0.6F}, {.at = {x, roofHeight, 0}});
   stripedBoard(model, {2.5F, 0.7F, 0.1F}, {0, 0.8F, endZ - 0.05F});
 }
 

@@ -81,11 +81,13 @@ MeshPtr magnetMesh() {
 MeshPtr starsMesh() {
   static const MeshPtr mesh = [] {
     constexpr int count = 5;
+    // Wide enough to circle the hair of the biggest heads, not to sink into it.
+    constexpr float ring = 0.64F;
     MeshBuilder stars;
     stars.paint(gold).glow(0.7F);
     for (int i = 0; i < count; ++i) {
       const float yaw = 360.0F * static_cast<float>(i) / count;
-      stars.extrude(star({}, i % 2 == 0 ? 0.12F : 0.09F), 0.05F, {heading(yaw) * 0.56F, {0, -yaw, yaw}}, 0.015F);
+      stars.extrude(star({}, i % 2 == 0 ? 0.12F : 0.09F), 0.05F, {heading(yaw) * ring, {0, -yaw, yaw}}, 0.015F);
     }
     return stars.build();
   }();
@@ -127,7 +129,7 @@ Object& addMagnet(const Skeleton& skeleton) {
 Object& addStars(const Skeleton& skeleton) {
   static const ClipPtr circling = share(AnimationClip("estrellas", 1.6F, AnimationClip::Wrap::loop)
                                             .rotation("", {{0, {}, Ease::linear}, {1.6F, {0, 360, 0}}}));
-  Object& stars = addHidden(skeleton[Bone::head], "Estrellas", {0, 0.72F, 0});
+  Object& stars = addHidden(skeleton[Bone::head], "Estrellas", {0, 0.9F, 0});
   stars.add<MeshRenderer>(starsMesh(), materials::world());
   stars.add<ClipPlayer>().addClip(circling).playAutomatically = true;
   return stars;

@@ -55,12 +55,16 @@ Template coin() { return coinTinted("Coin", Color(1)); }
 Template testCoin() { return coinTinted("CoinTest", rgb(0x9CFFB0)); }
 
 Template coinSparkle() {
+  // A small twinkle just ahead of the runner, peeking over the head: it marks each coin of a long row without hiding
+  // the shoulders and arms behind a star.
+  constexpr Vec3 overTheHead{0, 2, 1.1F};
+  constexpr float size = 1.2F;
   return {"DestelloCoins", [](Object& sparkle) {
-            Object& burst = sparkle.child("Burst", {0, 1.2F, 0.6F});
-            addGlow(burst, "effects/sparkle.svg", 2.6F, rgb(0xFFE27A)).faceCamera = true;
+            Object& burst = sparkle.child("Burst", overTheHead);
+            addGlow(burst, "effects/sparkle.svg", size, rgb(0xFFE27A)).faceCamera = true;
             auto& destello = sparkle.add<DestelloCoins>();
             destello._render = burst;
-            destello._curva = {{0, 0.5F, Ease::out}, {0.06F, 1, Ease::in}, {0.22F, 0, Ease::step}, {1, 0}};
+            destello._curva = {{0, 0.5F, Ease::out}, {0.05F, 1, Ease::in}, {0.18F, 0, Ease::step}, {1, 0}};
           }};
 }
 

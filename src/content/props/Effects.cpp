@@ -23,20 +23,23 @@ ClipPtr flashClip() {
 }
 
 Template waterSplash() {
+  // A crown of drops thrown up and out from the runner's feet. They stay below about 2 units, under the camera
+  // that follows the runner over the puddle, and are gone before it gets there at a slow run.
   return {"WaterSplash", [](Object& splash) {
-            splash.child("Drops", {0, 0.1F, 3})
-                .setLocalEuler({-60, 0, 0})
+            splash.child("Drops", {0, 0.1F, 0.8F})
+                .setLocalEuler({-90, 0, 0})
                 .add<ParticleSystem>(Emitter{.rate = 0,
-                                             .burst = 46,
+                                             .burst = 30,
                                              .loop = false,
-                                             .area = {1.6F, 0, 0.4F},
-                                             .spread = 38,
-                                             .startSpeed = 13,
-                                             .lifetime = 0.8F,
-                                             .size = 0.6F,
-                                             .variation = 0.5F,
-                                             .gravity = 26,
-                                             .colors = {rgb(0xFFFFFF), rgb(0xA8E6FF), rgb(0x58C2FF)}},
+                                             .area = {2, 1.2F, 0},
+                                             .spread = 40,
+                                             .startSpeed = 7,
+                                             .lifetime = 0.55F,
+                                             .size = 0.34F,
+                                             .variation = 0.35F,
+                                             .gravity = 24,
+                                             .colors = {rgb(0xFFFFFF), rgb(0xA8E6FF), rgb(0x58C2FF), rgb(0x58C2FF)},
+                                             .sizeOverLife = {{0, 0.7F}, {0.3F, 1}, {1, 0.5F}}},
                                      materials::worldDrop());
           }};
 }
@@ -79,8 +82,10 @@ ParticleSystem& addSparks(Object& object, Emitter emitter) {
 }
 
 Template boardFlash() {
+  // It lights the whole view just ahead of the camera, so it is a soft pale blue: the runner and the street stay
+  // readable through it.
   return {"DestelloBoard", [](Object& holder) {
-            addGlow(holder.child("Flash").setActive(false), "effects/flare.svg", 3.4F, rgb(0xE6F8FF));
+            addGlow(holder.child("Flash").setActive(false), "effects/flare.svg", 3.4F, rgb(0x86AEC8));
             holder.add<ClipPlayer>().addClip(flashClip());
           }};
 }

@@ -88,6 +88,10 @@ void hedge(MeshBuilder& model, int livery) {
     model.paint(bloom).mirrored([&] {
       model.sphere(0.2F, {.at = {1.22F, 2.9F, z - 0.9F}}, 4).sphere(0.2F, {.at = {1.22F, 1.9F, z + 0.7F}}, 4);
     });
+    // Flowers lie flat in the clipped top, so that a runner up there crosses a bed rather than a slab of green.
+    for (const Vec2 at : {Vec2(-0.6F, -1.2F), Vec2(0.55F, -0.2F), Vec2(-0.35F, 0.9F), Vec2(0.7F, 1.5F)}) {
+      model.sphere(0.19F, {.at = {at.x, roofHeight, z + at.y}, .scale = {1, 0.3F, 1}}, 5);
+    }
   }
   for (const Vec2 at : {Vec2(-0.55F, 2.9F), Vec2(0.5F, 2.4F), Vec2(-0.3F, 1.8F)}) {
     model.paint(bloom).sphere(0.21F, {.at = {at, -5.95F}}, 5);
@@ -141,8 +145,13 @@ void marketHall(MeshBuilder& model, int livery) {
   model.box({1.1F, 0.08F, 0.08F}, {.at = {0, 2.25F, endZ + 0.08F}})
       .box({0.08F, 1.1F, 0.08F}, {.at = {0, 2.25F, endZ + 0.08F}});
   pagodaRoof(model, tiles, busLength - 0.1F, {.at = {0, roofHeight, 0}});
+  // Courses of tiles close together, so that the long roof slides by under a runner instead of standing still.
+  constexpr float course = 0.9F;
   model.paint(shaded(tiles, 0.75F));
-  for (float z = -5; z < 6; z += 2) model.box({1.7F, 0.06F, 0.14F}, {.at = {0, roofHeight, z}});
+  for (float z = endZ + 0.9F; z < -endZ - 0.8F; z += course)
+    model.box({1.7F, 0.06F, 0.14F}, {.at = {0, roofHeight, z}});
+  model.paint(shaded(tiles, 1.15F));
+  for (const float x : {-0.86F, 0.86F}) model.box({0.12F, 0.05F, -2 * endZ - 0.6F}, {.at = {x, roofHeight, 0}});
   stripedBoard(model, {2.5F, 0.7F, 0.1F}, {0, 0.8F, endZ - 0.05F});
 }
 

@@ -49,6 +49,9 @@ MeshPtr meshOf(void (*build)(MeshBuilder&, Livery...), Livery... livery) {
 void busAxle(MeshBuilder& model) { axle(model, wheelRadius, obstacleWidth / 2 + 0.04F, {}); }
 
 void puddle(MeshBuilder& model) {
+  // A deeper rim, so that the water reads on pale asphalt and on earth alike.
+  model.glow(0.3F).paint(rgb(0x2F86C8)).cylinder(1.12F, 0.03F, {.at = {0, 0.01F, 0}, .scale = {1.15F, 1, 1.6F}}, 11);
+  model.cylinder(0.72F, 0.03F, {.at = {0.5F, 0.01F, 1.4F}}, 9).cylinder(0.62F, 0.03F, {.at = {-0.6F, 0.01F, -1.3F}}, 9);
   model.glow(0.5F).paint(rgb(0x58C8F0)).cylinder(1, 0.04F, {.at = {0, 0.02F, 0}, .scale = {1.15F, 1, 1.6F}}, 11);
   model.cylinder(0.6F, 0.04F, {.at = {0.5F, 0.02F, 1.4F}}, 9).cylinder(0.5F, 0.04F, {.at = {-0.6F, 0.02F, -1.3F}}, 9);
   model.paint(rgb(0xD4F6FF)).cylinder(0.3F, 0.04F, {.at = {-0.35F, 0.04F, 0.3F}, .scale = {0.6F, 1, 2}}, 7);

@@ -1,4 +1,5 @@
 #include <array>
+#include <cmath>
 
 #include "content/streets/obstacles/ObstacleParts.h"
 
@@ -48,13 +49,29 @@ void lamps(MeshBuilder& model, Color light, float radius, Vec3 at) {
   });
 }
 
+/// Hatches and a ribbed walkway on the roof, flush with it, so that a runner up there sees the roof slide by.
+void roofDeck(MeshBuilder& model, Color paint) {
+  constexpr float hatchZ = 3.2F;
+  constexpr float hatchLength = 1.3F;
+  constexpr float ribPitch = 0.9F;
+  constexpr Vec3 rib{1.6F, 0.02F, 0.14F};
+  model.paint(shaded(paint, 0.62F));
+  for (const float z : {-hatchZ, hatchZ}) model.box({1.26F, 0.04F, hatchLength + 0.16F}, {.at = {0, roofHeight, z}});
+  model.paint(cream);
+  for (const float z : {-hatchZ, hatchZ}) model.box({1.1F, 0.06F, hatchLength}, {.at = {0, roofHeight + 0.01F, z}});
+  model.paint(shaded(paint, 0.8F));
+  for (float z = endZ + 1; z < -endZ - 0.9F; z += ribPitch) {
+    if (std::abs(std::abs(z) - hatchZ) < hatchLength / 2 + 0.2F) continue;
+    model.box(rib, {.at = {0, roofHeight + 0.005F, z}});
+  }
+}
+
 void busBody(MeshBuilder& model, Color paint) {
   model.paint(rubber).box({2.1F, 0.5F, bodyLength - 0.6F}, {.at = {0, 0.5F, 0}});
   model.paint(shaded(paint, 0.8F), paint).bevelBox({obstacleWidth, 1.6F, bodyLength}, 0.14F, {.at = {0, 1.25F, 0}});
   model.paint(cream).bevelBox({obstacleWidth - 0.04F, 1.95F, bodyLength - 0.04F}, 0.26F, {.at = {0, 2.78F, 0}});
   model.paint(paint).bevelBox({1.9F, 0.12F, bodyLength - 1}, 0.05F, {.at = {0, roofHeight - 0.06F, 0}});
-  model.paint(cream);
-  for (const float z : {-3.2F, 3.2F}) model.box({1.1F, 0.06F, 1.3F}, {.at = {0, roofHeight + 0.01F, z}});
+  roofDeck(model, paint);
   onFlanks(model, halfWidth, [&] {
     panel(model.paint(white), {bodyLength - 0.4F, 0.16F}, {0, 1.6F, -0.02F});
     windowRow(model, 6, 1.82F, {1.55F, 1.05F}, 2.75F);

@@ -147,7 +147,8 @@ void arrangeBeach(Layout& layout) {
   static const Model tower = lifeguardTower();
   static const Model fence = ropeFence();
 
-  layRoad(layout, {.surface = rgb(0x8494B0)});
+  // Sun-bleached and dusted with sand, so that the seafront does not look like the city's road.
+  layRoad(layout, {.surface = rgb(0xB9A595), .litter = {sand, white, coral}});
   layDrifts(layout, sand);
   layout.line(fence, fenceLine, 4, 2);
   layout.pave({shore, -roadHalfWidth}, sand);

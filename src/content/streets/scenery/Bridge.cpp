@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 
 #include "content/streets/scenery/Districts.h"
@@ -15,7 +16,9 @@ constexpr Color steel = rgb(0xEE5240);
 constexpr Color darkSteel = rgb(0xBF3838);
 constexpr float deckEdge = 5.9F;
 constexpr float waterLevel = -1.8F;
-constexpr float towerHeight = 25;
+constexpr float towerHeight = 34;
+/// The portal's beams stay well above a jetpack's flight and the camera behind it.
+constexpr std::array beamHeights{25.0F, 31.0F};
 constexpr float shoreLength = 20;
 /// Each street has a tower in its middle, and the cables are lowest where two streets meet.
 constexpr float halfSpan = streetLength / 2;
@@ -38,9 +41,10 @@ Model tower() {
             foot + axis::up * (towerHeight / 3 - 0.3F));
     }
     hipRoof(mesh.paint(steel), {1.4F, 2}, {}, 1.8F, {deckEdge, towerHeight, 0});
-    mesh.extrude({{5.3F, 11.4F}, {5.3F, 9.4F}, {4.7F, 10.7F}, {3.4F, 11.4F}}, 1);
+    const float knee = beamHeights[0];
+    mesh.extrude({{5.3F, knee}, {5.3F, knee - 2}, {4.7F, knee - 0.7F}, {3.4F, knee}}, 1);
   });
-  for (const float y : {11.4F, 22.0F}) {
+  for (const float y : beamHeights) {
     block(mesh.paint(darkSteel, steel), {2 * deckEdge - 1, 1.7F, 1.1F}, {0, y, 0});
     spaced(7, 1.4F, [&](float x) { panel(mesh.paint(shaded(darkSteel, 0.8F)), {0.9F, 0.9F}, {x, y + 0.85F, -0.6F}); });
   }

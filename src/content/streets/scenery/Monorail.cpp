@@ -53,14 +53,21 @@ Model station() {
   return modelOf(mesh);
 }
 
+/// Both rails are girders in the frames' steel, tied together like a ladder, so that they read as one track overhead
+/// and not as two loose strands that droop into the distance.
 void addRails(Layout& layout, Span z) {
   static const Model carrier = frame();
+  constexpr float tieEvery = 4;
   MeshBuilder& mesh = layout.shapes;
   constexpr float x = Common::cLaneWidth;
   mesh.mirrored([&] {
-    block(mesh.paint(white), {0.45F, railDepth, z.length()}, {x, monorailHeight, z.middle()});
-    block(mesh.paint(berry), {0.7F, 0.14F, z.length()}, {x, monorailHeight - 0.05F, z.middle()});
+    block(mesh.paint(shaded(frameColor, 0.8F), frameColor), {0.4F, railDepth, z.length()},
+          {x, monorailHeight, z.middle()});
+    block(mesh.paint(white), {0.22F, 0.06F, z.length()}, {x, monorailHeight + railDepth, z.middle()});
   });
+  for (const Span& tie : cutAt(z, tieEvery)) {
+    block(mesh.paint(shaded(frameColor, 0.7F)), {2 * x, 0.18F, 0.3F}, {0, monorailHeight + 0.2F, tie.middle()});
+  }
   for (float at = frameSpacing / 2; at < streetLength; at += frameSpacing) layout.put(carrier, {0, 0, at});
 }
 

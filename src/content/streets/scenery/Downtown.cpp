@@ -12,13 +12,16 @@ namespace {
 using namespace palette;
 using enum eStreetType;
 
-constexpr Color asphalt = rgb(0x707EAE);
+/// Darker and cooler than the town's roads, under the towers' shade.
+constexpr Color asphalt = rgb(0x5B6390);
 constexpr Color pavement = rgb(0xD5DAEA);
 constexpr float towerFronts = 8.4F;
 constexpr float parkEdge = 6.4F;
 /// The road's pit is a gap in the bridge over it.
 constexpr Span river{56, 92};
 constexpr float riverLevel = -2.2F;
+/// Where an avenue without a crossing has its zebra.
+constexpr float midBlock = 41;
 
 Model parapet() {
   MeshBuilder mesh;
@@ -51,8 +54,16 @@ void addCrossing(Layout& layout, Span crossing) {
   layout.reserve({-towerFronts, towerFronts}, {crossing.from - 6, crossing.to + 6});
 }
 
+/// A zebra between the blocks, with a light on either kerb.
+void addMidBlockCrossing(Layout& layout, float z) {
+  layZebra(layout, z);
+  for (const float side : bothSides) layout.put(trafficLight(), {side * 5.9F, 0, z - 1}, side < 0 ? 180 : 0);
+  layout.reserve({-towerFronts, towerFronts}, {z - 3, z + 4});
+}
+
 void arrangeAvenue(Layout& layout) {
   for (const Span& crossing : layout.plan.crossings) addCrossing(layout, crossing);
+  if (layout.plan.crossings.empty()) addMidBlockCrossing(layout, midBlock);
   layPavements(layout, towerFronts, pavement);
   layout.spreadLand(towerFronts, shaded(pavement, 0.9F));
   layout.line(streetLamp(), 5.8F, 24, 4);

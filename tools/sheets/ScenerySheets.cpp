@@ -42,6 +42,10 @@ constexpr auto sights = std::to_array<Sight>({
     {subteFirst, subteMiddle, 30},
     {subteMiddle, subteLast, 30},
     {subteLast, city, 36},
+    {forest, tunnel, 97},
+    {tunnel, forest, 97},
+    {forest, city, 97},
+    {city, forest, 97},
 });
 
 void placeStreet(Studio& studio, eStreetType type, float z) {

@@ -148,7 +148,9 @@ void arrangeBeach(Layout& layout) {
   static const Model fence = ropeFence();
 
   // Sun-bleached and dusted with sand, so that the seafront does not look like the city's road.
-  layRoad(layout, {.surface = rgb(0xB9A595), .litter = {sand, white, coral}});
+  const Color road = rgb(0xB9A595);
+  layRoad(layout, {.surface = road, .litter = {sand, white, coral}});
+  layFrayedEnds(layout, road);
   layDrifts(layout, sand);
   layout.line(fence, fenceLine, 4, 2);
   layout.pave({shore, -roadHalfWidth}, sand);

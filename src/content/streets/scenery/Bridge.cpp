@@ -138,7 +138,9 @@ void arrangeBridge(Layout& layout) {
   static const Model suspension = cables();
   static const Model rail = railing();
 
-  layRoad(layout, {.surface = rgb(0x8089B8)});
+  const Color road = rgb(0x8089B8);
+  layRoad(layout, {.surface = road});
+  layFrayedEnds(layout, road);
   layPavements(layout, deckEdge, rgb(0xDCCFCB));
   layout.line(rail, deckEdge, 4, 2);
   layout.line(globeLamp(), 5.5F, 20, 10);

@@ -39,6 +39,7 @@ void furnishPavements(Layout& layout) {
 
 void arrangeCity(Layout& layout) {
   layRoad(layout, {.litter = {palette::lawn, rgb(0xF0945A)}});
+  layFrayedEnds(layout, RoadLook().surface);
   layPavements(layout, houseFronts, rgb(0xF2DFC8));
   layout.spreadLand(houseFronts, palette::lawn);
   layZebra(layout, layout.stretch.to - 11.5F);

@@ -103,6 +103,7 @@ void arrangeCityPark(Layout& layout) {
 void arrangeDowntown(Layout& layout) {
   const eStreetType type = layout.type;
   layRoad(layout, {.surface = asphalt});
+  layFrayedEnds(layout, asphalt);
   const bool park =
       type == downtownParkFirst || type == downtownPark || type == downtownParkTrigger || type == downtownParkRiver;
   park ? arrangeCityPark(layout) : arrangeAvenue(layout);

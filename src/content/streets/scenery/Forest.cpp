@@ -131,7 +131,7 @@ void arrangeForest(Layout& layout) {
   const Color grass = dry ? rgb(0xA9BE52) : rgb(0x69BE4C);
   const Color earth = dry ? rgb(0xC08C68) : rgb(0xAE8564);
   layRoad(layout, {Paving::earth, earth, blend(grass, bark, 0.18F), {rgb(0xE8733A), leaf}});
-  layFrayedEnds(layout, earth);
+  layFrayedEnds(layout, earth, Fray::both);
   layDrifts(layout, shaded(grass, 1.1F));
   for (const float side : bothSides) layout.pave(onSide(side, {roadHalfWidth, verge}), shaded(grass, 1.1F));
   layout.spreadLand(verge, grass);

@@ -77,7 +77,9 @@ void arrangeMonorail(Layout& layout) {
   static const Model stop = station();
   const bool first = layout.type == eStreetType::subwayStreetFirst;
   const bool last = layout.type == eStreetType::subwayStreetLast;
-  layRoad(layout, {.surface = rgb(0x6E6A96)});
+  const Color road = rgb(0x6E6A96);
+  layRoad(layout, {.surface = road});
+  layFrayedEnds(layout, road);
   layPavements(layout, houseFronts, rgb(0xCFEFE6));
   layout.spreadLand(houseFronts, lawn);
   addRails(layout, {first ? frameSpacing / 2 - 2 : 0, last ? streetLength - frameSpacing / 2 + 2 : streetLength});

@@ -162,20 +162,22 @@ void layZebra(Layout& layout, float z) {
   });
 }
 
-void layFrayedEnds(Layout& layout, Color color) {
+void layFrayedEnds(Layout& layout, Color color, Fray ends) {
   constexpr float reach = 2;
   constexpr float depth = 2.5F;
   constexpr float step = 0.55F;
   constexpr int overOtherMarks = 2;
   Random& random = layout.random;
-  for (const auto& [end, inward] : {std::pair{layout.stretch.from, 1.0F}, std::pair{layout.stretch.to, -1.0F}}) {
+  const auto fray = [&](float end, float inward, int layer) {
     for (float x = -roadHalfWidth; x <= roadHalfWidth; x += step) {
       const float length = random.range(0.3F, 1.0F) * (reach + depth);
       const Vec2 at{x + random.range(-0.15F, 0.15F), end + inward * (depth - length / 2)};
       const Vec2 radii{random.range(0.35F, 0.6F), length / 2};
-      layout.spot({at, radii, 8, shaded(color, random.range(0.97F, 1.03F)), random.range(-0.2F, 0.2F), overOtherMarks});
+      layout.spot({at, radii, 8, shaded(color, random.range(0.97F, 1.03F)), random.range(-0.2F, 0.2F), layer});
     }
-  }
+  };
+  fray(layout.stretch.from, 1, overOtherMarks);
+  if (ends == Fray::both) fray(layout.stretch.to, -1, overOtherMarks + 1);
 }
 
 void layDrifts(Layout& layout, Color color) {

@@ -20,9 +20,12 @@ void layRoad(Layout& layout, const RoadLook& look);
 void layPavements(Layout& layout, float x, Color color);
 /// Stripes across the road, 3 long from `z`.
 void layZebra(Layout& layout, float z);
-/// Ragged tongues of that colour over both ends of the road and a little beyond them, so that it frays into whatever
-/// road comes before or after it instead of meeting it on a straight line.
-void layFrayedEnds(Layout& layout, Color color);
+/// Which ends of a road fray into its neighbours'. Each road frays into the one before it; a track that is not paved
+/// frays into the one after it as well, over that road's tongues.
+enum class Fray { start, both };
+/// Ragged tongues of that colour over the road's ends and a little beyond them, so that it meets the road before or
+/// after it on a broken edge instead of a straight line.
+void layFrayedEnds(Layout& layout, Color color, Fray ends = Fray::start);
 /// Tongues of sand or grass that lap over the road's edges.
 void layDrifts(Layout& layout, Color color);
 /// A wall that faces the runner, from the ground down to `depth` in layers of those colours.

@@ -15,6 +15,8 @@ using namespace palette;
 constexpr Color steel = rgb(0xEE5240);
 constexpr Color darkSteel = rgb(0xBF3838);
 constexpr float deckEdge = 5.9F;
+/// The towers and their cables stand just outside the railings, clear of a jetpack's path between them.
+constexpr float towerX = deckEdge + 0.7F;
 constexpr float waterLevel = -1.8F;
 constexpr float towerHeight = 34;
 /// The portal's beams stay well above a jetpack's flight and the camera behind it.
@@ -31,21 +33,22 @@ float cableHeight(float fromTower) {
 Model tower() {
   MeshBuilder mesh;
   mesh.mirrored([&] {
-    mesh.paint(shaded(stone, 0.75F), stone).bevelBox({3.2F, 5.5F, 5}, 0.4F, {.at = {deckEdge + 0.7F, -1.6F, 0}});
+    mesh.paint(shaded(stone, 0.75F), stone).bevelBox({3.2F, 5.5F, 5}, 0.4F, {.at = {towerX, -1.6F, 0}});
     for (int stage = 0; stage < 3; ++stage) {
       const float width = 1.9F - 0.25F * stage;
-      const Vec3 foot{deckEdge, towerHeight / 3 * stage, 0};
+      const Vec3 foot{towerX, towerHeight / 3 * stage, 0};
       block(mesh.paint(darkSteel, steel), {width, towerHeight / 3, width + 0.6F}, foot);
       panel(mesh.paint(shaded(darkSteel, 0.85F)), {0.3F * width, 6}, foot + Vec3(0, 4.4F, -width / 2 - 0.35F));
       block(mesh.paint(shaded(steel, 1.1F)), {width + 0.3F, 0.4F, width + 0.9F},
             foot + axis::up * (towerHeight / 3 - 0.3F));
     }
-    hipRoof(mesh.paint(steel), {1.4F, 2}, {}, 1.8F, {deckEdge, towerHeight, 0});
+    hipRoof(mesh.paint(steel), {1.4F, 2}, {}, 1.8F, {towerX, towerHeight, 0});
     const float knee = beamHeights[0];
-    mesh.extrude({{5.3F, knee}, {5.3F, knee - 2}, {4.7F, knee - 0.7F}, {3.4F, knee}}, 1);
+    const float inner = towerX - 0.6F;
+    mesh.extrude({{inner, knee}, {inner, knee - 2}, {inner - 0.6F, knee - 0.7F}, {inner - 1.9F, knee}}, 1);
   });
   for (const float y : beamHeights) {
-    block(mesh.paint(darkSteel, steel), {2 * deckEdge - 1, 1.7F, 1.1F}, {0, y, 0});
+    block(mesh.paint(darkSteel, steel), {2 * towerX - 1, 1.7F, 1.1F}, {0, y, 0});
     spaced(7, 1.4F, [&](float x) { panel(mesh.paint(shaded(darkSteel, 0.8F)), {0.9F, 0.9F}, {x, y + 0.85F, -0.6F}); });
   }
   return modelOf(mesh, noShadow);
@@ -56,8 +59,8 @@ Model cables() {
   mesh.mirrored([&] {
     std::vector<Vec3> path;
     for (float z = -halfSpan; z <= halfSpan; z += sliceLength) {
-      path.emplace_back(deckEdge, cableHeight(z), z);
-      if (z != 0 && z < halfSpan) mesh.paint(cream).tube({{deckEdge, 0, z}, path.back()}, 0.06F, 3);
+      path.emplace_back(towerX, cableHeight(z), z);
+      if (z != 0 && z < halfSpan) mesh.paint(cream).tube({{towerX, -0.7F, z}, path.back()}, 0.06F, 3);
     }
     mesh.paint(steel).tube(path, 0.26F, 5);
   });
@@ -69,6 +72,8 @@ Model railing() {
   MeshBuilder mesh;
   block(mesh.paint(steel), {4, 0.16F, 0.2F}, {0, 1.1F, 0});
   block(mesh.paint(darkSteel), {4, 1.4F, 0.4F}, {0, -1.2F, 0});
+  // The ledge that the hangers come down to.
+  block(mesh.paint(shaded(darkSteel, 0.85F)), {4, 0.5F, 1.8F}, {0, -1.2F, 0});
   spaced(2, 2, [&](float x) { block(mesh.paint(darkSteel, steel), {0.14F, 1, 0.14F}, {x, 0.1F, 0}); });
   return modelOf(mesh, 1);
 }

@@ -57,7 +57,7 @@ Model station() {
 /// and not as two loose strands that droop into the distance.
 void addRails(Layout& layout, Span z) {
   static const Model carrier = frame();
-  constexpr float tieEvery = 4;
+  constexpr float tieEvery = 5;
   MeshBuilder& mesh = layout.shapes;
   constexpr float x = Common::cLaneWidth;
   mesh.mirrored([&] {
@@ -66,7 +66,7 @@ void addRails(Layout& layout, Span z) {
     block(mesh.paint(white), {0.22F, 0.06F, z.length()}, {x, monorailHeight + railDepth, z.middle()});
   });
   for (const Span& tie : cutAt(z, tieEvery)) {
-    block(mesh.paint(shaded(frameColor, 0.7F)), {2 * x, 0.18F, 0.3F}, {0, monorailHeight + 0.2F, tie.middle()});
+    block(mesh.paint(shaded(frameColor, 0.9F)), {2 * x, 0.14F, 0.22F}, {0, monorailHeight + 0.2F, tie.middle()});
   }
   for (float at = frameSpacing / 2; at < streetLength; at += frameSpacing) layout.put(carrier, {0, 0, at});
 }

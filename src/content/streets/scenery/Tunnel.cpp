@@ -65,12 +65,13 @@ void furnishTunnel(Gallery& tunnel) {
   tunnel.repeat(sliceLength, 2, [&](int) {
     mesh.glow(1).paint(rgb(0xFFB060)).mirrored([&] { panel(mesh, {0.16F, 0.16F}, {roadHalfWidth + 0.2F, 0.43F, 0}); });
   });
+  // Small fans set into the shoulders of the arch, clear of the view from a bus roof.
   tunnel.repeat(5 * lampSpacing, 33, [&](int) {
+    constexpr Vec3 fan{5.0F, 8.1F, 0};
     mesh.mirrored([&] {
-      mesh.paint(stone).cylinder(0.6F, 2.4F, {.at = {4.4F, 8.2F, 0}, .turn = {90, 0, 0}}, 10);
-      mesh.paint(iron).cylinder(0.48F, 2.44F, {.at = {4.4F, 8.2F, 0}, .turn = {90, 0, 0}}, 10).paint(stone);
-      for (const float roll : {20.0F, 110.0F})
-        mesh.box({0.9F, 0.18F, 2.5F}, {.at = {4.4F, 8.2F, 0}, .turn = {0, 0, roll}});
+      mesh.paint(stone).cylinder(0.42F, 1.5F, {.at = fan, .turn = {90, 0, 0}}, 10);
+      mesh.paint(iron).cylinder(0.33F, 1.54F, {.at = fan, .turn = {90, 0, 0}}, 10).paint(stone);
+      for (const float roll : {20.0F, 110.0F}) mesh.box({0.62F, 0.12F, 1.58F}, {.at = fan, .turn = {0, 0, roll}});
     });
   });
 }

@@ -17,6 +17,15 @@ inline constexpr float breakOut = 0.6F;
 
 /// The guard's root may be level with the runner's; any nearer than this, the gorilla would hide the runner.
 inline constexpr Vec3 gorillaChasing{0, 0, -5.4F};
+/// While it chases, the gorilla is drawn this much smaller and this far behind the runner, so that it fits the strip
+/// of street below the runner's feet; it slides back out of the picture as the guard falls behind.
+inline constexpr float chaseScale = 0.62F;
+inline constexpr float chaseBehind = 4.6F;
+inline constexpr float chaseBehindAtEdge = 9.4F;
+/// The top of the gorilla's hat above its hair at full size, and how far below the line of sight to the runner's
+/// feet it stays.
+inline constexpr float gorillaHatAboveHair = 0.35F;
+inline constexpr float sightMargin = 0.3F;
 
 /// After a crash the runner sits at its root, and the gorilla leaps over it to face the camera.
 inline constexpr Vec3 gorillaCatching{0, 0, 1.6F};

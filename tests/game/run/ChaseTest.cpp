@@ -1,3 +1,4 @@
+#include "content/cast/rig/Rig.h"
 #include "content/streets/obstacles/Obstacles.h"
 #include "content/tuning.h"
 #include "engine/render/Camera.h"
@@ -56,6 +57,30 @@ TEST_F(ChaseTest, TheGuardIsDrawnOnlyWellAheadOfTheCamera) {
   guard().object().setPosition(position() + axis::forward * 0.5F);
   frames(2);
   EXPECT_TRUE(drawn());
+}
+
+TEST_F(ChaseTest, TheChasingGorillaStaysBelowTheRunnersFeetInTheCamerasView) {
+  startBareRun();
+  play("wait 3");
+  const float z = position().z;
+  streets::addParked(obstacles(), Theme::town, {lane, 0, z + 8}, 0);
+  runTo(z + 5);
+  const Handle<Object> hair = guard().object().findDeep(cast::nameOf(cast::Bone::hair));
+  ASSERT_TRUE(hair);
+  constexpr float hat = 0.3F;
+  int framesDrawn = 0;
+  const auto clearance = [&] {
+    if (!guard()._bodyRenderers.front()->enabled()) return 1.0F;
+    ++framesDrawn;
+    const Camera& view = *camera().get<Camera>();
+    return view.worldToScreen(position()).y - view.worldToScreen(hair->position() + axis::up * hat).y;
+  };
+  const auto [closest, _] = rangeWhile(
+      "swipe right\nwait 0.6\nswipe up\nwait 0.3\nswipe up\nwait 0.8\nswipe down\nwait 0.3\nswipe up\nwait 2",
+      clearance);
+  ASSERT_EQ(game().GameState, eGameState::play);
+  EXPECT_GT(framesDrawn, 0) << "the stumble brought it into the picture";
+  EXPECT_GT(closest, 0) << "the gorilla's head rose over the runner's feet";
 }
 
 TEST_F(ChaseTest, TheCameraRidesOutAPlainJumpAndFollowsAHighOne) {

@@ -27,8 +27,13 @@ inline constexpr float chaseBehindAtEdge = 9.4F;
 inline constexpr float gorillaHatAboveHair = 0.35F;
 inline constexpr float sightMargin = 0.3F;
 
-/// After a crash the runner sits at its root, and the gorilla leaps over it to face the camera.
-inline constexpr Vec3 gorillaCatching{0, 0, 1.6F};
+/// After a crash the runner sits at its root, and the gorilla leaps in to face the camera. It lands in the space that
+/// the runner has just run through, short of whatever it crashed into, with its arms inside the runner's lane.
+inline constexpr Vec3 gorillaCatching{-0.3F, 0, -1.1F};
+/// The runner scrambles aside from it, still within its lane, and stays in sight.
+inline constexpr Vec3 runnerCowering{0.95F, 0, -0.4F};
+/// Where the hoisted runner hangs from the gorilla's hand, towards the camera.
+inline constexpr Vec3 runnerHanging = gorillaCatching + Vec3(1.5F, 0, -0.8F);
 /// Seconds from the catch until the gorilla has landed, and until it has picked the runner up.
 inline constexpr float leapSeconds = 0.5F;
 inline constexpr float grabSeconds = 0.3F;

@@ -1,8 +1,11 @@
 #include "content/cast/rig/Rig.h"
 #include "content/streets/obstacles/Obstacles.h"
 #include "content/tuning.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "game/Layers.h"
+#include "game/run/appearance/PlayerAnimator.h"
 #include "game/run/chase/CameraFollow.h"
 #include "game/run/chase/GuardController.h"
 #include "support/RunTest.h"
@@ -81,6 +84,42 @@ TEST_F(ChaseTest, TheChasingGorillaStaysBelowTheRunnersFeetInTheCamerasView) {
   ASSERT_EQ(game().GameState, eGameState::play);
   EXPECT_GT(framesDrawn, 0) << "the stumble brought it into the picture";
   EXPECT_GT(closest, 0) << "the gorilla's head rose over the runner's feet";
+}
+
+TEST_F(ChaseTest, BothCatchesStayClearOfTheBarAheadAndOfTheBusesBeside) {
+  using cast::Bone;
+  const auto parts = [](Object& figure) {
+    std::vector<Handle<Object>> found;
+    for (const Bone bone : {Bone::hips, Bone::chest, Bone::head, Bone::hair, Bone::leftForearm, Bone::rightForearm,
+                            Bone::leftShin, Bone::rightShin})
+      found.push_back(figure.findDeep(cast::nameOf(bone)));
+    return found;
+  };
+  const auto inside = [](const std::vector<Handle<Object>>& bones) {
+    constexpr float reach = 0.2F;
+    return std::ranges::count_if(bones, [](const Handle<Object>& bone) {
+      return !physics().overlapping(Bounds::around(bone->position(), Vec3(reach)), maskOf(layers::Obstacle)).empty();
+    });
+  };
+  openMenu();
+  useBareStreets();
+  for (const bool hoisted : {false, true}) {
+    startRun();
+    play("wait 2");
+    const float z = position().z;
+    streets::addBar(obstacles(), Theme::town, {0, 0, z + 8});
+    for (const float x : {-lane, lane}) streets::addParked(obstacles(), Theme::town, {x, 0, z + 8}, 0);
+    awaitState(eGameState::lose);
+    guard().AnimationLose2 = game().getPlayer()->get<PlayerAnimator>()->AnimationLose2 = hoisted;
+    const auto gorilla = parts(guard().object());
+    const auto runner = parts(*game().getPlayer());
+    std::ptrdiff_t worst = 0;
+    driver.afterFrame = [&] { worst = std::max({worst, inside(gorilla), inside(runner)}); };
+    play("until GuiContinue\nwait 2");
+    driver.afterFrame = nullptr;
+    EXPECT_EQ(worst, 0) << (hoisted ? "hoisted" : "gloating");
+    game().SetContinue(false);
+  }
 }
 
 TEST_F(ChaseTest, TheCameraRidesOutAPlainJumpAndFollowsAHighOne) {

@@ -122,6 +122,35 @@ TEST_F(ChaseTest, BothCatchesStayClearOfTheBarAheadAndOfTheBusesBeside) {
   }
 }
 
+TEST_F(ChaseTest, ABarThatTheRunnerDuckedUnderFadesBeforeItCanHideTheRunner) {
+  openMenu();
+  useBareStreets();
+  for (const Theme theme : {Theme::town, Theme::park, Theme::sewer}) {
+    startRun();
+    play("wait 2");
+    streets::addBar(obstacles(), theme, {0, 0, position().z + 8});
+    const Handle<Object> bar = obstacles().children().back();
+    const Handle<Renderer> model = bar->get<MeshRenderer>();
+    int framesAcross = 0;
+    int framesHidden = 0;
+    driver.afterFrame = [&] {
+      constexpr float chest = 1;
+      const Vec3 eye = camera().position();
+      const Vec3 toRunner = position() + axis::up * chest - eye;
+      const auto hit = physics().raycast({eye, toRunner}, glm::length(toRunner), maskOf(layers::Obstacle));
+      if (!hit || &hit->object() != bar.get()) return;
+      ++framesAcross;
+      if (model->enabled() && model->tint.a >= 1) ++framesHidden;
+    };
+    play("swipe down\nwait 2");
+    driver.afterFrame = nullptr;
+    ASSERT_EQ(game().GameState, eGameState::play);
+    EXPECT_GT(framesAcross, 0) << "the bar came between the camera and the runner";
+    EXPECT_EQ(framesHidden, 0) << static_cast<int>(theme);
+    game().Init();
+  }
+}
+
 TEST_F(ChaseTest, TheCameraRidesOutAPlainJumpAndFollowsAHighOne) {
   startBareRun();
   play("wait 2");

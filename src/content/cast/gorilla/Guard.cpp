@@ -1,8 +1,8 @@
 
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <initializer_list>
 
 #include "content/Materials.h"
 #include "content/cast/Cast.h"
@@ -58,21 +58,22 @@ class ChaseSlack final : public Component {
   }
 
  private:
-  /// Eases towards the chase while the guard runs behind the runner, and back to full size during the leap of a
-  /// catch, which starts from where the chase drew it.
+  /// Eases towards the chase once the opening has brought the guard behind the runner, and back to full size
+  /// during the leap of a catch, which starts from where the chase drew it.
   void followChase(float gap) {
     const Handle<GuardController> guard = object().root().get<GuardController>();
-    const bool chasing = guard && guard->GameStarted && (!guard->lost() || !catching()) && gap >= 0;
+    const auto& [named, secondCatch] = gorilla::clips();
+    const bool chasing = guard && guard->GameStarted && !playing({named.InitGameAnimation}) &&
+                         (!guard->lost() || !playing({named.atrapaAnimation, secondCatch, named.loseBusMovil})) &&
+                         gap >= 0;
     const float step = gameTime().delta() / regrowSeconds;
     _chasing = std::clamp(_chasing + (chasing ? step : -step), 0.0F, 1.0F);
   }
 
-  bool catching() const {
+  bool playing(std::initializer_list<ClipPtr> clips) const {
     const Handle<Animator> animator = object().root().get<Animator>();
-    if (!animator) return false;
-    const auto& [named, secondCatch] = gorilla::clips();
-    return std::ranges::any_of(std::array{named.atrapaAnimation, secondCatch, named.loseBusMovil},
-                               [&](const ClipPtr& clip) { return animator->isCurrent(clip->name()); });
+    return animator &&
+           std::ranges::any_of(clips, [&](const ClipPtr& clip) { return animator->isCurrent(clip->name()); });
   }
 
   /// How far the gorilla's crown, as posed this frame, rises above the line from the camera to the runner's feet.

@@ -17,9 +17,23 @@ inline constexpr float breakOut = 0.6F;
 
 /// The guard's root may be level with the runner's; any nearer than this, the gorilla would hide the runner.
 inline constexpr Vec3 gorillaChasing{0, 0, -5.4F};
+/// While it chases, the gorilla is drawn this much smaller and this far behind the runner, so that it fits the strip
+/// of street below the runner's feet; it slides back out of the picture as the guard falls behind.
+inline constexpr float chaseScale = 0.62F;
+inline constexpr float chaseBehind = 4.6F;
+inline constexpr float chaseBehindAtEdge = 9.4F;
+/// The top of the gorilla's hat above its hair at full size, and how far below the line of sight to the runner's
+/// feet it stays.
+inline constexpr float gorillaHatAboveHair = 0.35F;
+inline constexpr float sightMargin = 0.3F;
 
-/// After a crash the runner sits at its root, and the gorilla leaps over it to face the camera.
-inline constexpr Vec3 gorillaCatching{0, 0, 1.6F};
+/// After a crash the runner sits at its root, and the gorilla leaps in to face the camera. It lands in the space that
+/// the runner has just run through, short of whatever it crashed into, with its arms inside the runner's lane.
+inline constexpr Vec3 gorillaCatching{-0.3F, 0, -1.1F};
+/// The runner scrambles aside from it, still within its lane, and stays in sight.
+inline constexpr Vec3 runnerCowering{0.95F, 0, -0.4F};
+/// Where the hoisted runner hangs from the gorilla's hand, towards the camera.
+inline constexpr Vec3 runnerHanging = gorillaCatching + Vec3(1.5F, 0, -0.8F);
 /// Seconds from the catch until the gorilla has landed, and until it has picked the runner up.
 inline constexpr float leapSeconds = 0.5F;
 inline constexpr float grabSeconds = 0.3F;

@@ -1,7 +1,11 @@
+#include "content/cast/rig/Rig.h"
 #include "content/streets/obstacles/Obstacles.h"
 #include "content/tuning.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "game/Layers.h"
+#include "game/run/appearance/PlayerAnimator.h"
 #include "game/run/chase/CameraFollow.h"
 #include "game/run/chase/GuardController.h"
 #include "support/RunTest.h"
@@ -56,6 +60,95 @@ TEST_F(ChaseTest, TheGuardIsDrawnOnlyWellAheadOfTheCamera) {
   guard().object().setPosition(position() + axis::forward * 0.5F);
   frames(2);
   EXPECT_TRUE(drawn());
+}
+
+TEST_F(ChaseTest, TheChasingGorillaStaysBelowTheRunnersFeetInTheCamerasView) {
+  startBareRun();
+  play("wait 3");
+  const float z = position().z;
+  streets::addParked(obstacles(), Theme::town, {lane, 0, z + 8}, 0);
+  runTo(z + 5);
+  const Handle<Object> hair = guard().object().findDeep(cast::nameOf(cast::Bone::hair));
+  ASSERT_TRUE(hair);
+  constexpr float hat = 0.3F;
+  int framesDrawn = 0;
+  const auto clearance = [&] {
+    if (!guard()._bodyRenderers.front()->enabled()) return 1.0F;
+    ++framesDrawn;
+    const Camera& view = *camera().get<Camera>();
+    return view.worldToScreen(position()).y - view.worldToScreen(hair->position() + axis::up * hat).y;
+  };
+  const auto [closest, _] = rangeWhile(
+      "swipe right\nwait 0.6\nswipe up\nwait 0.3\nswipe up\nwait 0.8\nswipe down\nwait 0.3\nswipe up\nwait 2",
+      clearance);
+  ASSERT_EQ(game().GameState, eGameState::play);
+  EXPECT_GT(framesDrawn, 0) << "the stumble brought it into the picture";
+  EXPECT_GT(closest, 0) << "the gorilla's head rose over the runner's feet";
+}
+
+TEST_F(ChaseTest, BothCatchesStayClearOfTheBarAheadAndOfTheBusesBeside) {
+  using cast::Bone;
+  const auto parts = [](Object& figure) {
+    std::vector<Handle<Object>> found;
+    for (const Bone bone : {Bone::hips, Bone::chest, Bone::head, Bone::hair, Bone::leftForearm, Bone::rightForearm,
+                            Bone::leftShin, Bone::rightShin})
+      found.push_back(figure.findDeep(cast::nameOf(bone)));
+    return found;
+  };
+  const auto inside = [](const std::vector<Handle<Object>>& bones) {
+    constexpr float reach = 0.2F;
+    return std::ranges::count_if(bones, [](const Handle<Object>& bone) {
+      return !physics().overlapping(Bounds::around(bone->position(), Vec3(reach)), maskOf(layers::Obstacle)).empty();
+    });
+  };
+  openMenu();
+  useBareStreets();
+  for (const bool hoisted : {false, true}) {
+    startRun();
+    play("wait 2");
+    const float z = position().z;
+    streets::addBar(obstacles(), Theme::town, {0, 0, z + 8});
+    for (const float x : {-lane, lane}) streets::addParked(obstacles(), Theme::town, {x, 0, z + 8}, 0);
+    awaitState(eGameState::lose);
+    guard().AnimationLose2 = game().getPlayer()->get<PlayerAnimator>()->AnimationLose2 = hoisted;
+    const auto gorilla = parts(guard().object());
+    const auto runner = parts(*game().getPlayer());
+    std::ptrdiff_t worst = 0;
+    driver.afterFrame = [&] { worst = std::max({worst, inside(gorilla), inside(runner)}); };
+    play("until GuiContinue\nwait 2");
+    driver.afterFrame = nullptr;
+    EXPECT_EQ(worst, 0) << (hoisted ? "hoisted" : "gloating");
+    game().SetContinue(false);
+  }
+}
+
+TEST_F(ChaseTest, ABarThatTheRunnerDuckedUnderFadesBeforeItCanHideTheRunner) {
+  openMenu();
+  useBareStreets();
+  for (const Theme theme : {Theme::town, Theme::park, Theme::sewer}) {
+    startRun();
+    play("wait 2");
+    streets::addBar(obstacles(), theme, {0, 0, position().z + 8});
+    const Handle<Object> bar = obstacles().children().back();
+    const Handle<Renderer> model = bar->get<MeshRenderer>();
+    int framesAcross = 0;
+    int framesHidden = 0;
+    driver.afterFrame = [&] {
+      constexpr float chest = 1;
+      const Vec3 eye = camera().position();
+      const Vec3 toRunner = position() + axis::up * chest - eye;
+      const auto hit = physics().raycast({eye, toRunner}, glm::length(toRunner), maskOf(layers::Obstacle));
+      if (!hit || &hit->object() != bar.get()) return;
+      ++framesAcross;
+      if (model->enabled() && model->tint.a >= 1) ++framesHidden;
+    };
+    play("swipe down\nwait 2");
+    driver.afterFrame = nullptr;
+    ASSERT_EQ(game().GameState, eGameState::play);
+    EXPECT_GT(framesAcross, 0) << "the bar came between the camera and the runner";
+    EXPECT_EQ(framesHidden, 0) << static_cast<int>(theme);
+    game().Init();
+  }
 }
 
 TEST_F(ChaseTest, TheCameraRidesOutAPlainJumpAndFollowsAHighOne) {

@@ -186,6 +186,7 @@ ClipPtr lieFlat() {
 
 ClipPtr cower() {
   const Stance hiding = seated.with([](Stance& s) {
+    s.at = runnerCowering;
     s.turn.y = 150;
     s.hips.x = -8;
     s.chest = {14, 0, 3};
@@ -208,7 +209,7 @@ ClipPtr cower() {
 }
 
 ClipPtr dangle() {
-  const Stance hanging{.at = gorillaCatching + Vec3(1.5F, 0, -0.8F),
+  const Stance hanging{.at = runnerHanging,
                        .turn = {0, 180, 0},
                        .height = 1.95F,
                        .hips = {0, 0, 172},

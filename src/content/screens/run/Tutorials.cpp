@@ -13,16 +13,19 @@ namespace {
 using namespace kit;
 
 constexpr float strokeSeconds = 1;
+/// Where the gesture stands, as a fraction of the screen's height: between the caption and the runner's head.
+constexpr float gestureHeight = 0.6F;
 constexpr float strokeLength = 300;
 /// How often the first run's tutorial shows a gesture before it fades.
 constexpr int strokesShown = 2;
 
-/// A hint: a caption high on the screen, and a hand that shows the gesture beside the runner.
+/// A hint: a caption high on the screen, and a hand that shows the gesture above the runner, clear of the gorilla
+/// that chases it from the foot of the screen.
 StringLanguageSettings& addHint(Object& root) {
   Object& hint = group(root, "Hint");
   hint.add<CanvasGroup>().alpha = 0;
   Object& plate = card(hint, "Caption", top({0, -455}, {980, 170}), Tone::navy);
-  Object& gesture = group(hint, "Gesture", anchored({0.5F, 0.21F}, {}, Vec2(400)));
+  Object& gesture = group(hint, "Gesture", anchored({0.5F, gestureHeight}, {}, Vec2(400)));
   image(gesture, "Arrow", icon("arrow"), middle({}, Vec2(270)));
   Object& finger = group(gesture, "Finger", middle({}, {}));
   finger.add<CanvasGroup>();

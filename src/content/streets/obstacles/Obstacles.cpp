@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/Materials.h"
+#include "content/streets/obstacles/FadeWhenPassed.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
@@ -90,6 +91,7 @@ void addBar(Object& parent, Theme theme, Vec3 at) {
   bar.add<BoxCollider>(Box{.size = {obstacleWidth, roofHeight - barClearance, barrierDepth},
                            .center = {0, (roofHeight + barClearance) / 2, 0}});
   addStandingBox(bar.child("Under").setLayer(layers::Crouch), {1.6F, 1, barrierDepth}, true);
+  bar.add<FadeWhenPassed>();
 }
 
 void addBlock(Object& parent, Theme theme, Vec3 at) {

@@ -60,6 +60,7 @@ class GuardController final : public Component {
   void Init();
   void setPlay();
   void setLose() { _lose = true; }
+  bool lost() const { return _lose; }
 
   void awake() override;
   void start() override;

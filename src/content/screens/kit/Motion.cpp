@@ -12,6 +12,8 @@ namespace {
 
 constexpr float entranceSeconds = 0.32F;
 constexpr float popFrom = 0.6F;
+/// Not quite nothing, so that what grows keeps a transform that can be inverted.
+constexpr float growFrom = 0.001F;
 /// A slow frame, such as the one that built the screen, does not swallow the entrance.
 constexpr float longestStep = 0.05F;
 constexpr float pulsePeriod = 1.1F;
@@ -31,6 +33,7 @@ class Motion final : public Component {
   Handle<CanvasGroup> fader;
   float delay = 0;
   bool pops = false;
+  bool grows = false;
   Vec2 slide{};
   float pulse = 0;
   float bob = 0;
@@ -62,13 +65,19 @@ class Motion final : public Component {
       fader->alpha = clamp01(entered() * 2);
       fader->blocksPointer = entered() > 0;
     }
-    if (pops || pulse != 0) {
-      object().setLocalScale(restScale_ * (pops ? 1 - away * (1 - popFrom) : 1) * (1 + pulse * wave(pulsePeriod)));
+    if (pops || grows || pulse != 0) {
+      object().setLocalScale(restScale_ * entranceScale(away) * (1 + pulse * wave(pulsePeriod)));
     }
     if (sway != 0 || spin != 0) {
       object().setLocalRotation(restRotation_ * fromEuler({0, 0, sway * wave(swayPeriod) + spin * age_}));
     }
     shift(slide * away + Vec2(0, bob * wave(bobPeriod)));
+  }
+
+  float entranceScale(float away) const {
+    if (pops) return 1 - away * (1 - popFrom);
+    if (grows) return std::max(1 - away, growFrom);
+    return 1;
   }
 
   /// By the difference only, so that a screen may still move the object itself.
@@ -101,6 +110,13 @@ Object& fadeIn(Object& object, float delay) {
 
 Object& popIn(Object& object, float delay) {
   getOrAdd<Motion>(fadeIn(object, delay)).pops = true;
+  return object;
+}
+
+Object& growIn(Object& object, float delay) {
+  auto& motion = getOrAdd<Motion>(object);
+  motion.grows = true;
+  motion.delay = delay;
   return object;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/screens/kit/Motion.h"
 #include "content/screens/kit/Widgets.h"
 #include "engine/core/Display.h"
 #include "engine/render/Camera.h"
@@ -52,7 +53,7 @@ Object& buildStage(Object& rig, const Stage& stage) {
                        .fogEnd = camera.farPlane * 3,
                        .bends = false};
   eye.add<StageFraming>(stage);
-  return rig.child("Pivot");
+  return growIn(rig.child("Pivot"));
 }
 
 Template stageRig(std::string name, const Stage& stage) {

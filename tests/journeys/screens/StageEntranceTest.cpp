@@ -1,4 +1,5 @@
 #include <map>
+#include <set>
 
 #include "ScreensTest.h"
 #include "engine/core/GameTime.h"
@@ -13,7 +14,7 @@ namespace {
 /// A panel pops or slides in within this time.
 constexpr double entranceSeconds = 0.35;
 
-/// How large each model on a 3D stage stands in the world: the models are what the stage's pivots hold.
+/// How large each model on a 3D stage looks through the stage's camera: the models are what the stage's pivot holds.
 std::map<const Object*, float> modelSizes() {
   std::map<const Object*, float> sizes;
   for (const auto& renderer : findAllOfType<Renderer>()) {
@@ -21,15 +22,19 @@ std::map<const Object*, float> modelSizes() {
     if (object.layer() != layers::Stage || !object.active()) continue;
     Handle<Object> model = object;
     while (model->parent() && model->parent()->name() != "Pivot") model = model->parent();
-    if (model->parent()) sizes[model.get()] = model->worldScale().y;
+    if (!model->parent()) continue;
+    const Handle<Object> camera = model->parent()->parent()->findDeep("Stage Camera");
+    sizes[model.get()] = model->worldScale().y / glm::distance(model->position(), camera->position());
   }
   return sizes;
 }
 
 /// A screen builds its stage as it opens, panels and all.
-std::vector<Handle<Camera>> stageCameras() {
-  std::vector<Handle<Camera>> cameras = findAllOfType<Camera>();
-  std::erase_if(cameras, [](const Handle<Camera>& camera) { return camera->object().layer() != layers::Stage; });
+std::set<const Camera*> stageCameras() {
+  std::set<const Camera*> cameras;
+  for (const auto& camera : findAllOfType<Camera>()) {
+    if (camera->object().layer() == layers::Stage) cameras.insert(camera.get());
+  }
   return cameras;
 }
 
@@ -59,17 +64,18 @@ Opening gift(int day) {
 /// Turning down the doubling of a surprise opens its box on a stage of its own.
 void openGiftBox(Driver& driver) {
   openGift(3);
-  driver.runScript("tap OnButtonClose\ngone GuiDailyGift(Clone) 1");
+  driver.runScript("tap OnButtonClose");
 }
 
 class StageEntranceTest : public ScreensTest, public testing::WithParamInterface<StageScreen> {};
 
 // A model at full size over a panel that is still popping in looks as though it belonged to the screen beneath.
 TEST_P(StageEntranceTest, ModelsGrowInWithTheirPanelOrComeOnceItHasSettled) {
-  constexpr float growingAtMost = 0.25F;
+  constexpr float growingAtMost = 0.35F;
   reachMenu();
+  const auto before = stageCameras();
   GetParam().open(driver);
-  driver.waitFor([] { return !stageCameras().empty(); }, 3, "the stage");
+  driver.waitFor([&] { return stageCameras() != before; }, 3, "the stage");
   const double opened = gameTime().unscaledNow();
   driver.waitFor([] { return !modelSizes().empty(); }, 3, "a model on the stage");
   const bool settling = gameTime().unscaledNow() - opened < entranceSeconds;

@@ -12,8 +12,6 @@ namespace {
 
 constexpr float entranceSeconds = 0.32F;
 constexpr float popFrom = 0.6F;
-/// Not quite nothing, so that what grows keeps a transform that can be inverted.
-constexpr float growFrom = 0.001F;
 /// A slow frame, such as the one that built the screen, does not swallow the entrance.
 constexpr float longestStep = 0.05F;
 constexpr float pulsePeriod = 1.1F;
@@ -33,7 +31,6 @@ class Motion final : public Component {
   Handle<CanvasGroup> fader;
   float delay = 0;
   bool pops = false;
-  bool grows = false;
   Vec2 slide{};
   float pulse = 0;
   float bob = 0;
@@ -51,7 +48,7 @@ class Motion final : public Component {
   void lateUpdate() override {
     const bool resting = entered() >= 1 && pulse == 0 && bob == 0 && sway == 0 && spin == 0;
     if (resting) return;
-    age_ += std::min(gameTime().unscaledDelta(), longestStep);
+    age_ += entranceStep();
     show();
   }
 
@@ -65,19 +62,13 @@ class Motion final : public Component {
       fader->alpha = clamp01(entered() * 2);
       fader->blocksPointer = entered() > 0;
     }
-    if (pops || grows || pulse != 0) {
-      object().setLocalScale(restScale_ * entranceScale(away) * (1 + pulse * wave(pulsePeriod)));
+    if (pops || pulse != 0) {
+      object().setLocalScale(restScale_ * (pops ? 1 - away * (1 - popFrom) : 1) * (1 + pulse * wave(pulsePeriod)));
     }
     if (sway != 0 || spin != 0) {
       object().setLocalRotation(restRotation_ * fromEuler({0, 0, sway * wave(swayPeriod) + spin * age_}));
     }
     shift(slide * away + Vec2(0, bob * wave(bobPeriod)));
-  }
-
-  float entranceScale(float away) const {
-    if (pops) return 1 - away * (1 - popFrom);
-    if (grows) return std::max(1 - away, growFrom);
-    return 1;
   }
 
   /// By the difference only, so that a screen may still move the object itself.
@@ -113,13 +104,6 @@ Object& popIn(Object& object, float delay) {
   return object;
 }
 
-Object& growIn(Object& object, float delay) {
-  auto& motion = getOrAdd<Motion>(object);
-  motion.grows = true;
-  motion.delay = delay;
-  return object;
-}
-
 Object& slideIn(Object& object, Vec2 offset, float delay) {
   getOrAdd<Motion>(fadeIn(object, delay)).slide = offset;
   return object;
@@ -144,5 +128,9 @@ Object& spin(Object& object, float degreesPerSecond) {
   getOrAdd<Motion>(object).spin = degreesPerSecond;
   return object;
 }
+
+float entranceProgress(float age) { return overshoot(clamp01(age / entranceSeconds)); }
+
+float entranceStep() { return std::min(gameTime().unscaledDelta(), longestStep); }
 
 }  // namespace trevant::kit

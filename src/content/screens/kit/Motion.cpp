@@ -48,7 +48,7 @@ class Motion final : public Component {
   void lateUpdate() override {
     const bool resting = entered() >= 1 && pulse == 0 && bob == 0 && sway == 0 && spin == 0;
     if (resting) return;
-    age_ += std::min(gameTime().unscaledDelta(), longestStep);
+    age_ += entranceStep();
     show();
   }
 
@@ -128,5 +128,9 @@ Object& spin(Object& object, float degreesPerSecond) {
   getOrAdd<Motion>(object).spin = degreesPerSecond;
   return object;
 }
+
+float entranceProgress(float age) { return overshoot(clamp01(age / entranceSeconds)); }
+
+float entranceStep() { return std::min(gameTime().unscaledDelta(), longestStep); }
 
 }  // namespace trevant::kit

@@ -15,4 +15,9 @@ Object& bob(Object& object, float height = 12);
 Object& sway(Object& object, float degrees = 5);
 Object& spin(Object& object, float degreesPerSecond);
 
+/// How far an entrance has come `age` seconds after it began: from 0 to a little beyond 1, and back to 1.
+float entranceProgress(float age);
+/// The part of a frame's real time that an entrance counts.
+float entranceStep();
+
 }  // namespace trevant::kit

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/screens/kit/Motion.h"
 #include "content/screens/kit/Widgets.h"
 #include "engine/core/Display.h"
 #include "engine/render/Camera.h"
@@ -14,26 +15,52 @@ namespace {
 /// Far enough for a model near the display's edge to keep its shape.
 constexpr float cameraDistance = 45;
 constexpr float lookDownDegrees = 8;
-/// Stages of different depths stand this far above each other, so that no camera sees another's model.
-constexpr float heightPerDepth = 20;
+/// Stages of different depths stand this far above each other, so that no camera sees another's model, even from
+/// as far back as an entrance begins.
+constexpr float heightPerDepth = 300;
+constexpr float nearPlane = cameraDistance / 2;
+constexpr float farPlane = cameraDistance * 2;
+constexpr float fogStart = farPlane * 2;
+constexpr float fogEnd = farPlane * 3;
 
-/// Keeps the pivot on its place of the canvas, at the canvas's scale.
+/// How small the models begin: a few pixels high.
+constexpr float smallestEntrance = 0.05F;
+
+/// Keeps the pivot on its place of the canvas, at the canvas's scale. The models grow in with the screen's panels
+/// as the camera comes closer along its line to the pivot: their transforms stay as the screen sets them.
 class StageFraming final : public Component {
  public:
-  explicit StageFraming(const Stage& stage) : stage_(stage) {}
+  StageFraming(const Stage& stage, Object& pivot) : stage_(stage), pivot_(pivot) {}
 
-  void onEnable() override { lateUpdate(); }
+  void onEnable() override {
+    age_ = 0;
+    frame();
+  }
   void lateUpdate() override {
+    // The entrance waits for the models, when a screen shows its pivot only once they are there.
+    age_ = pivot_ && pivot_->active() ? age_ + entranceStep() : 0;
+    frame();
+  }
+
+ private:
+  void frame() {
     const Vec2 pixels(display().size);
     const Vec2 ratio = pixels / canvasSize;
     const Vec2 view = pixels / std::min(ratio.x, ratio.y) / stage_.unit;
     const Vec2 pivot = (stage_.anchor - 0.5F) * view + stage_.foot / stage_.unit;
-    object().get<Camera>()->fieldOfView = 2 * glm::degrees(std::atan(view.y / 2 / cameraDistance));
-    object().setLocalPosition(object().localRotation() * Vec3(-pivot, -cameraDistance));
+    const float away = 1 / std::max(entranceProgress(age_), smallestEntrance);
+    auto& camera = *object().get<Camera>();
+    camera.fieldOfView = 2 * glm::degrees(std::atan(view.y / 2 / cameraDistance));
+    camera.nearPlane = nearPlane * away;
+    camera.farPlane = farPlane * away;
+    camera.atmosphere.fogStart = fogStart * away;
+    camera.atmosphere.fogEnd = fogEnd * away;
+    object().setLocalPosition(object().localRotation() * Vec3(-pivot, -cameraDistance) * away);
   }
 
- private:
   Stage stage_;
+  Handle<Object> pivot_;
+  float age_ = 0;
 };
 
 }  // namespace
@@ -44,15 +71,10 @@ Object& buildStage(Object& rig, const Stage& stage) {
   auto& camera = eye.add<Camera>();
   camera.depth = stage.depth;
   camera.cullingMask = maskOf(layers::Stage);
-  camera.nearPlane = cameraDistance / 2;
-  camera.farPlane = cameraDistance * 2;
-  camera.atmosphere = {.sunDirection = {-0.35F, 0.55F, -0.75F},
-                       .shadeColor = rgb(0xAEB4E0),
-                       .fogStart = camera.farPlane * 2,
-                       .fogEnd = camera.farPlane * 3,
-                       .bends = false};
-  eye.add<StageFraming>(stage);
-  return rig.child("Pivot");
+  camera.atmosphere = {.sunDirection = {-0.35F, 0.55F, -0.75F}, .shadeColor = rgb(0xAEB4E0), .bends = false};
+  Object& pivot = rig.child("Pivot");
+  eye.add<StageFraming>(stage, pivot);
+  return pivot;
 }
 
 Template stageRig(std::string name, const Stage& stage) {

@@ -19,6 +19,7 @@ struct Stage {
 };
 
 /// Gives `rig` a lit camera for the stage layer, far from the run, and returns the pivot that it looks at along +z.
+/// The models grow in with the screen's panels, once the pivot is shown, so none stands there at full size before them.
 Object& buildStage(Object& rig, const Stage& stage);
 /// A `GUI3D` template: `buildStage` with a `PlayerPivot` on the root.
 Template stageRig(std::string name, const Stage& stage);

@@ -30,6 +30,7 @@ void CarouselStore::awake() {
 void CarouselStore::start() {
   projectionCamera = instantiate(GUI3D);
   stagePivot = projectionCamera->get<PlayerPivot>()->playerPivot;
+  stagePivot->setActive(loaded);
   GuiStore::start();
 }
 
@@ -64,7 +65,9 @@ Routine CarouselStore::load() {
   initialise();
 }
 
+/// The stage stays empty until the models are there, so that its entrance shows them.
 void CarouselStore::showLoaded(bool done) const {
+  if (stagePivot) stagePivot->setActive(done);
   for (const Handle<Object>& waiting : hideTillLoaded) waiting->setActive(done);
   for (const Handle<Object>& placeholder : hideWhenLoaded) placeholder->setActive(!done);
 }

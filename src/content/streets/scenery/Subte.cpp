@@ -20,6 +20,9 @@ constexpr float gutter = 0.45F;
 constexpr Color lineColor = blue;
 constexpr Color ballast = rgb(0x8688A2);
 constexpr Color tiles = rgb(0xEAF4FF);
+/// Between the columns at 0.5 and the posters at 7.
+constexpr float signPhase = 3.5F;
+constexpr float signHeight = 4.4F;
 
 std::vector<Vec2> hall() { return {{wallX, 0}, {wallX, 6.4F}, {7.2F, 8.2F}, {5, 9.3F}, {0, 9.35F}}; }
 
@@ -89,10 +92,11 @@ void furnishStation(Gallery& station) {
   station.repeat(lampSpacing, lampSpacing / 2, [&](int) {
     mesh.glow(1).paint(white).mirrored([&] { mesh.box({0.5F, 0.2F, 5}, {.at = {4.2F, 9.15F, 0}}); });
   });
-  // Signs stick out from the columns: the line's roundel and a clock, in turn.
-  station.repeat(lampSpacing, 0.5F, [&](int number) {
-    const Vec3 at(number % 2 == 0 ? -5.6F : 5.6F, 5.6F, -0.5F);
-    const bool clock = number % 4 > 1;
+  // Signs hang flat on the walls between a column and a poster, the line's roundel and a clock in turn, so that
+  // they stay out of the view from a train roof.
+  station.onWalls(wallX, lampSpacing, signPhase, [&](int number) {
+    constexpr Vec3 at{0, signHeight, -0.12F};
+    const bool clock = number % 2 == 1;
     mesh.glow(0.9F).paint(clock ? iron : lineColor).cylinder(0.75F, 0.2F, {at, {90, 0, 0}}, 12);
     mesh.paint(white).cylinder(0.56F, 0.24F, {at, {90, 0, 0}}, 12).paint(iron);
     if (clock) {

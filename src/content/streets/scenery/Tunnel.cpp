@@ -76,18 +76,62 @@ void furnishTunnel(Gallery& tunnel) {
   });
 }
 
+/// Gravel flecks and a worn strip of stones along each edge of the path, which show the speed from a flight.
+void addPathGrain(Layout& layout, Span z) {
+  constexpr float top = tunnelRoofTop;
+  MeshBuilder& mesh = layout.shapes;
+  Random& random = layout.random;
+  constexpr int flecks = 9;
+  for (int fleck = 0; fleck < flecks; ++fleck) {
+    const Pose at{
+        .at = {random.range(-roadHalfWidth + 0.3F, roadHalfWidth - 0.3F), top + 0.015F, random.range(z.from, z.to)},
+        .turn = {0, random.range(0.0F, 90.0F), 0}};
+    mesh.paint(shaded(rgb(0xEBD0A4), random.chance(0.5F) ? 0.84F : 1.07F)).sheet(Vec2(random.range(0.15F, 0.4F)), at);
+  }
+  // Grass creeps in from the verge.
+  if (random.chance(0.5F)) {
+    const float side = random.chance(0.5F) ? -1.0F : 1.0F;
+    const Pose at{.at = {side * (roadHalfWidth - 0.5F), top + 0.018F, z.middle()},
+                  .turn = {0, random.range(-15, 15), 0}};
+    mesh.paint(shaded(lawn, 0.98F)).sheet({random.range(0.4F, 0.7F), random.range(0.8F, 1.6F)}, at);
+  }
+  for (const float side : bothSides) {
+    for (const Span& piece : cutAt(z, 1)) {
+      if (random.chance(0.25F)) continue;
+      const Pose at{.at = {side * (roadHalfWidth - 0.15F), top + 0.02F, piece.middle()}};
+      mesh.paint(shaded(stone, random.range(0.9F, 1.05F))).sheet({0.28F, piece.length() * 0.8F}, at);
+    }
+  }
+}
+
+/// A bench now and then beyond the fence, for those who walk the ridge.
+void addPathSeats(Layout& layout) {
+  constexpr float top = tunnelRoofTop;
+  constexpr float seatEvery = 30;
+  constexpr float benchX = 6.3F;
+  for (float z = layout.stretch.from + seatEvery / 2; z < layout.stretch.to; z += seatEvery) {
+    for (const float side : bothSides) {
+      layout.put(bench(), {side * benchX, top, z}, facingRoad(side));
+      layout.reserve(onSide(side, {benchX - 1, benchX + 1}), {z - 1.5F, z + 1.5F});
+    }
+  }
+}
+
 /// A grassy ridge with a footpath along its top, for those who come down from a flight.
 void addHill(Layout& layout) {
   MeshBuilder& mesh = layout.shapes;
   constexpr float top = tunnelRoofTop;
+  bool mown = false;
   for (const Span& z : cutAt(layout.stretch, sliceLength)) {
     const auto band = [&](Vec2 from, Vec2 to, Color color) {
       mesh.paint(shaded(color, layout.random.range(0.96F, 1.03F)));
       mesh.mirrored([&] { mesh.quad({to, z.to}, {to, z.from}, {from, z.from}, {from, z.to}); });
     };
+    // The lawn on the ridge is mown in stripes across it.
+    mown = !mown;
     band({0, top}, {Common::cLaneWidth / 2, top}, rgb(0xEBD0A4));
     band({Common::cLaneWidth / 2, top}, {roadHalfWidth, top}, rgb(0xE0C296));
-    band({roadHalfWidth, top}, {hilltopEdge, top}, lawn);
+    band({roadHalfWidth, top}, {hilltopEdge, top}, shaded(lawn, mown ? 1.05F : 0.96F));
     band({hilltopEdge, top}, {hillFoot, 0}, shaded(lawn, 0.93F));
     // Grass between the worn tracks of the path, and the odd trodden patch.
     mesh.paint(shaded(lawn, 1.04F)).mirrored([&] {
@@ -97,12 +141,15 @@ void addHill(Layout& layout) {
       const Pose patch{.at = {layout.random.range(-4.0F, 4.0F), top + 0.01F, z.middle()}, .turn = {0, 20, 0}};
       mesh.paint(rgb(0xD6B588)).sheet({0.7F, 1.1F}, patch);
     }
+    addPathGrain(layout, z);
     for (const float side : bothSides) layout.put(railFence(), {side * 5.2F, top, z.middle()}, facingRoad(side));
   }
   layout.spreadLand(hillFoot, lawn);
   layout.within({4, streetLength}, [&] {
+    addPathSeats(layout);
     layout.strew({darkPine(), lightPine(), greenTree()}, {.x = {8, hilltopEdge}, .spacing = 7, .y = top});
     layout.strew({bush(), flowers(), boulders()}, {.x = {6, 7.5F}, .spacing = 8, .scale = {0.6F, 0.9F}, .y = top});
+    layout.strew({flowers()}, {.x = {8, hilltopEdge}, .spacing = 5, .scale = {0.6F, 0.9F}, .y = top});
     layout.strew({copse()}, {.x = {22, 25}, .spacing = 12, .scale = {1.1F, 1.5F}, .y = 6.2F});
     layout.strew({copse()}, {.x = {36, 39}, .spacing = 14, .scale = {1.2F, 1.7F}, .y = 1.2F});
   });

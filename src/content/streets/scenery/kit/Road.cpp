@@ -22,7 +22,41 @@ const Model& kerbstone() {
   return model;
 }
 
+/// Where a kerb ends, it slopes down into the ground ahead of it. Inside a kerb that goes on, it hides.
+const Model& kerbEnd() {
+  static const Model model = [] {
+    constexpr float length = 1.2F;
+    constexpr float height = 0.17F;
+    MeshBuilder stone;
+    stone.paint(rgb(0xD8D5DE), rgb(0xF7F4F0));
+    stone.extrude({{0, 0}, {length, 0}, {0, height}}, kerbWidth - 0.06F, {.turn = {0, 90, 0}});
+    return modelOf(stone, noShadow);
+  }();
+  return model;
+}
+
 Span about(float middle, float width) { return {middle - width / 2, middle + width / 2}; }
+
+/// How far ragged tongues reach beyond an end, and how far back over it.
+struct Tongues {
+  float reach;
+  float depth;
+  int layer;
+};
+
+/// Ragged tongues across `x` at the end `end`, laid towards `inward`, in colours picked from `colors`.
+void fray(Layout& layout, Span x, float end, float inward, const Tongues& tongues, const std::vector<Color>& colors) {
+  constexpr float step = 0.55F;
+  Random& random = layout.random;
+  for (float along = x.from; along <= x.to; along += step) {
+    const float length = random.range(0.3F, 1.0F) * (tongues.reach + tongues.depth);
+    const Vec2 at{along + random.range(-0.15F, 0.15F), end + inward * (tongues.depth - length / 2)};
+    const Vec2 radii{random.range(0.35F, 0.6F), length / 2};
+    const Color& base = colors.size() == 1 ? colors.front() : random.pick(colors);
+    const Color color = shaded(base, random.range(0.97F, 1.03F));
+    layout.spot({at, radii, 8, color, random.range(-0.2F, 0.2F), tongues.layer});
+  }
+}
 
 /// Calls `lay` with one random place on the road in every `step` of its length.
 void sprinkle(Layout& layout, float step, const std::function<void(Vec2)>& lay) {
@@ -152,8 +186,28 @@ void layRoad(Layout& layout, const RoadLook& look) {
 }
 
 void layPavements(Layout& layout, float x, Color color) {
-  layout.tile({roadHalfWidth, x}, {1.7F, 2}, color, shaded(color, 0.93F));
-  layout.line(kerbstone(), roadHalfWidth + kerbWidth / 2, 4, 2);
+  // The paving runs out over both ends in tongues, which stop short of the houses' fronts; where the neighbour is
+  // paved too, the tongues of the two interleave.
+  constexpr Tongues paving{.reach = 1.6F, .depth = 0.8F, .layer = 2};
+  constexpr Tongues overNext{.reach = paving.reach, .depth = paving.depth, .layer = paving.layer + 1};
+  constexpr float tongueWidth = 0.5F;
+  constexpr float kerbX = roadHalfWidth + kerbWidth / 2;
+  const Color second = shaded(color, 0.93F);
+  layout.tile({roadHalfWidth, x}, {1.7F, 2}, color, second);
+  for (const float side : bothSides) {
+    const Span across = onSide(side, {roadHalfWidth + kerbWidth + tongueWidth, x - tongueWidth});
+    fray(layout, across, layout.stretch.from, 1, paving, {color, second});
+    fray(layout, across, layout.stretch.to, -1, overNext, {color, second});
+  }
+  layout.line(kerbstone(), kerbX, 4, 2);
+  // Only where the street meets another: at a pit the kerb stops at the rim.
+  const std::vector<Span> open = layout.openSpans();
+  const bool startsOpen = !open.empty() && open.front().from <= layout.stretch.from;
+  const bool endsOpen = !open.empty() && open.back().to >= layout.stretch.to;
+  for (const float side : bothSides) {
+    if (startsOpen) layout.put(kerbEnd(), {side * kerbX, 0, layout.stretch.from}, 0);
+    if (endsOpen) layout.put(kerbEnd(), {side * kerbX, 0, layout.stretch.to}, 180);
+  }
 }
 
 void layZebra(Layout& layout, float z) {
@@ -163,21 +217,12 @@ void layZebra(Layout& layout, float z) {
 }
 
 void layFrayedEnds(Layout& layout, Color color, Fray ends) {
-  constexpr float reach = 2;
-  constexpr float depth = 2.5F;
-  constexpr float step = 0.55F;
+  constexpr Span across{-roadHalfWidth, roadHalfWidth};
   constexpr int overOtherMarks = 2;
-  Random& random = layout.random;
-  const auto fray = [&](float end, float inward, int layer) {
-    for (float x = -roadHalfWidth; x <= roadHalfWidth; x += step) {
-      const float length = random.range(0.3F, 1.0F) * (reach + depth);
-      const Vec2 at{x + random.range(-0.15F, 0.15F), end + inward * (depth - length / 2)};
-      const Vec2 radii{random.range(0.35F, 0.6F), length / 2};
-      layout.spot({at, radii, 8, shaded(color, random.range(0.97F, 1.03F)), random.range(-0.2F, 0.2F), layer});
-    }
-  };
-  fray(layout.stretch.from, 1, overOtherMarks);
-  if (ends == Fray::both) fray(layout.stretch.to, -1, overOtherMarks + 1);
+  constexpr Tongues road{.reach = 2, .depth = 2.5F, .layer = overOtherMarks};
+  fray(layout, across, layout.stretch.from, 1, road, {color});
+  if (ends == Fray::both)
+    fray(layout, across, layout.stretch.to, -1, {road.reach, road.depth, road.layer + 1}, {color});
 }
 
 void layDrifts(Layout& layout, Color color) {

@@ -16,7 +16,8 @@ struct RoadLook {
 
 /// Three lanes that can be told apart, with small things on them that show the speed.
 void layRoad(Layout& layout, const RoadLook& look);
-/// Kerbstones, and a chequered pavement from there out to `x`.
+/// Kerbstones, and a chequered pavement from there out to `x`. The paving runs out over both ends in ragged tongues
+/// and the kerbs slope down into the ground beyond them, so that they meet their neighbours on a broken edge.
 void layPavements(Layout& layout, float x, Color color);
 /// Stripes across the road, 3 long from `z`.
 void layZebra(Layout& layout, float z);

@@ -122,15 +122,40 @@ TEST_F(ChaseTest, BothCatchesStayClearOfTheBarAheadAndOfTheBusesBeside) {
   }
 }
 
-TEST_F(ChaseTest, ABarThatTheRunnerDuckedUnderFadesBeforeItCanHideTheRunner) {
+TEST_F(ChaseTest, WhatTheRunnerDuckedUnderFadesBeforeItCanHideTheRunner) {
+  struct Case {
+    std::string name;
+    /// Places the obstacle in the runner's lane ahead of it.
+    std::function<Handle<Object>()> place;
+  };
+  const auto bar = [](Theme theme) {
+    return [theme] {
+      streets::addBar(obstacles(), theme, {0, 0, position().z + 8});
+      return obstacles().children().back();
+    };
+  };
+  const std::vector<Case> cases{
+      {"town bar", bar(Theme::town)},
+      {"park branch", bar(Theme::park)},
+      {"sewer bar", bar(Theme::sewer)},
+      {"monorail",
+       [] {
+         streets::addOncoming(obstacles(), Theme::monorail, {0, 0, position().z + 30}, streets::monorailLength, 10);
+         const auto placed = obstacles().children();
+         return *std::ranges::find_if(placed.rbegin(), placed.rend(),
+                                      [](const Handle<Object>& child) { return child->name() == "Monoriel"; });
+       }},
+  };
   openMenu();
   useBareStreets();
-  for (const Theme theme : {Theme::town, Theme::park, Theme::sewer}) {
+  for (const Case& test : cases) {
     startRun();
     play("wait 2");
-    streets::addBar(obstacles(), theme, {0, 0, position().z + 8});
-    const Handle<Object> bar = obstacles().children().back();
-    const Handle<Renderer> model = bar->get<MeshRenderer>();
+    const Handle<Object> obstacle = test.place();
+    const Handle<Renderer> model = obstacle->get<MeshRenderer>();
+    constexpr float duckAhead = 6;
+    driver.waitFor([&] { return obstacle->get<BoxCollider>()->bounds().min.z - position().z < duckAhead; }, 3,
+                   "the obstacle");
     int framesAcross = 0;
     int framesHidden = 0;
     driver.afterFrame = [&] {
@@ -138,15 +163,15 @@ TEST_F(ChaseTest, ABarThatTheRunnerDuckedUnderFadesBeforeItCanHideTheRunner) {
       const Vec3 eye = camera().position();
       const Vec3 toRunner = position() + axis::up * chest - eye;
       const auto hit = physics().raycast({eye, toRunner}, glm::length(toRunner), maskOf(layers::Obstacle));
-      if (!hit || &hit->object() != bar.get()) return;
+      if (!hit || &hit->object() != obstacle.get()) return;
       ++framesAcross;
       if (model->enabled() && model->tint.a >= 1) ++framesHidden;
     };
     play("swipe down\nwait 2");
     driver.afterFrame = nullptr;
-    ASSERT_EQ(game().GameState, eGameState::play);
-    EXPECT_GT(framesAcross, 0) << "the bar came between the camera and the runner";
-    EXPECT_EQ(framesHidden, 0) << static_cast<int>(theme);
+    ASSERT_EQ(game().GameState, eGameState::play) << test.name;
+    EXPECT_GT(framesAcross, 0) << test.name << " came between the camera and the runner";
+    EXPECT_EQ(framesHidden, 0) << test.name;
     game().Init();
   }
 }

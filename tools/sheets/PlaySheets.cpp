@@ -145,7 +145,8 @@ void chase(Studio& studio) {
   run.clearTrack();
   streets::addOncoming(obstacleRoot(), streets::Theme::town, run.ahead(0, 30), streets::busLength, 10);
   run.driver.waitFor([] { return !Game::Instance()->isRunning(); }, 3, "the crash");
-  film(studio, run, 3.2, 8);
+  film(studio, run, 0.6, 5);
+  film(studio, run, 1.8, 3);
   run.begin({subwayStreetFirst, subwayStreetMiddle});
   run.clearTrack();
   streets::addOncoming(obstacleRoot(), streets::Theme::monorail, run.ahead(0, 30), streets::monorailLength, 10);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "content/streets/obstacles/Obstacles.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/run/Game.h"
@@ -138,6 +140,22 @@ void chase(Studio& studio) {
     run.driver.waitFor([] { return !Game::Instance()->isRunning(); }, 2, "the crash");
     film(studio, run, 3.2, 8);
   }
+  // A driving bus that the gorilla holds back, and the monorail ducked under.
+  run.begin({city, city});
+  run.clearTrack();
+  streets::addOncoming(obstacleRoot(), streets::Theme::town, run.ahead(0, 30), streets::busLength, 10);
+  run.driver.waitFor([] { return !Game::Instance()->isRunning(); }, 3, "the crash");
+  film(studio, run, 0.6, 5);
+  film(studio, run, 1.8, 3);
+  run.begin({subwayStreetFirst, subwayStreetMiddle});
+  run.clearTrack();
+  streets::addOncoming(obstacleRoot(), streets::Theme::monorail, run.ahead(0, 30), streets::monorailLength, 10);
+  const auto placed = obstacleRoot().children();
+  const Handle<Object> car = *std::ranges::find_if(
+      placed.rbegin(), placed.rend(), [](const Handle<Object>& child) { return child->name() == "Monoriel"; });
+  run.driver.waitFor([&] { return car->position().z - player().object().position().z < 9; }, 3, "the monorail");
+  run.driver.swipe(Swipe::down);
+  film(studio, run, 0.8, 8);
 }
 
 }  // namespace trevant::sheets

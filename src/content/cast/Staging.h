@@ -43,5 +43,10 @@ inline constexpr float beatSeconds = 0.3F;
 inline constexpr int gloatRounds = 6;
 /// Where the gorilla's hands stop a driving bus.
 inline constexpr float busStopZ = 3.1F;
+/// To reach a driving bus the gorilla leaps past the runner lying in its way, on the runner's left and level with it.
+inline constexpr Vec3 gorillaPassingRunner{-1.8F, 1.7F, 0};
+/// A driving bus comes nearer than a standing obstacle before the crash, so the runner splats against a nearer face.
+inline constexpr float splatAt = 1.3F;
+inline constexpr float splatAtDrivingBus = 0.1F;
 
 }  // namespace trevant::cast::staging

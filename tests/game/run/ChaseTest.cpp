@@ -1,3 +1,8 @@
+#include <fmt/format.h>
+
+#include <limits>
+
+#include "content/cast/Staging.h"
 #include "content/cast/rig/Rig.h"
 #include "content/streets/obstacles/Obstacles.h"
 #include "content/tuning.h"
@@ -29,6 +34,41 @@ class ChaseTest : public RunTest {
     play(script);
     driver.afterFrame = nullptr;
     return range;
+  }
+
+  /// Bones of a figure's trunk, head and limbs.
+  static std::vector<Handle<Object>> bodyParts(Object& figure) {
+    using cast::Bone;
+    std::vector<Handle<Object>> found;
+    for (const Bone bone : {Bone::hips, Bone::chest, Bone::head, Bone::hair, Bone::leftForearm, Bone::rightForearm,
+                            Bone::leftShin, Bone::rightShin})
+      found.push_back(figure.findDeep(cast::nameOf(bone)));
+    return found;
+  }
+
+  /// How much room a bone takes each way.
+  static constexpr float boneReach = 0.2F;
+
+  static std::ptrdiff_t insideObstacles(const std::vector<Handle<Object>>& bones) {
+    return std::ranges::count_if(bones, [](const Handle<Object>& bone) {
+      return !physics()
+                  .overlapping(Bounds::around(bone->position(), Vec3(boneReach)), maskOf(layers::Obstacle))
+                  .empty();
+    });
+  }
+
+  static float closestApart(const std::vector<Handle<Object>>& some, const std::vector<Handle<Object>>& others) {
+    float closest = std::numeric_limits<float>::max();
+    for (const auto& bone : some) {
+      for (const auto& other : others) closest = std::min(closest, glm::distance(bone->position(), other->position()));
+    }
+    return closest;
+  }
+
+  static bool inView(const Object& bone) {
+    const Camera& view = *camera().get<Camera>();
+    const Vec3 seen = view.worldToScreen(bone.position());
+    return seen.z > 0 && view.pixelRect().contains(seen);
   }
 };
 
@@ -87,20 +127,6 @@ TEST_F(ChaseTest, TheChasingGorillaStaysBelowTheRunnersFeetInTheCamerasView) {
 }
 
 TEST_F(ChaseTest, BothCatchesStayClearOfTheBarAheadAndOfTheBusesBeside) {
-  using cast::Bone;
-  const auto parts = [](Object& figure) {
-    std::vector<Handle<Object>> found;
-    for (const Bone bone : {Bone::hips, Bone::chest, Bone::head, Bone::hair, Bone::leftForearm, Bone::rightForearm,
-                            Bone::leftShin, Bone::rightShin})
-      found.push_back(figure.findDeep(cast::nameOf(bone)));
-    return found;
-  };
-  const auto inside = [](const std::vector<Handle<Object>>& bones) {
-    constexpr float reach = 0.2F;
-    return std::ranges::count_if(bones, [](const Handle<Object>& bone) {
-      return !physics().overlapping(Bounds::around(bone->position(), Vec3(reach)), maskOf(layers::Obstacle)).empty();
-    });
-  };
   openMenu();
   useBareStreets();
   for (const bool hoisted : {false, true}) {
@@ -111,10 +137,10 @@ TEST_F(ChaseTest, BothCatchesStayClearOfTheBarAheadAndOfTheBusesBeside) {
     for (const float x : {-lane, lane}) streets::addParked(obstacles(), Theme::town, {x, 0, z + 8}, 0);
     awaitState(eGameState::lose);
     guard().AnimationLose2 = game().getPlayer()->get<PlayerAnimator>()->AnimationLose2 = hoisted;
-    const auto gorilla = parts(guard().object());
-    const auto runner = parts(*game().getPlayer());
+    const auto gorilla = bodyParts(guard().object());
+    const auto runner = bodyParts(*game().getPlayer());
     std::ptrdiff_t worst = 0;
-    driver.afterFrame = [&] { worst = std::max({worst, inside(gorilla), inside(runner)}); };
+    driver.afterFrame = [&] { worst = std::max({worst, insideObstacles(gorilla), insideObstacles(runner)}); };
     play("until GuiContinue\nwait 2");
     driver.afterFrame = nullptr;
     EXPECT_EQ(worst, 0) << (hoisted ? "hoisted" : "gloating");
@@ -122,15 +148,73 @@ TEST_F(ChaseTest, BothCatchesStayClearOfTheBarAheadAndOfTheBusesBeside) {
   }
 }
 
-TEST_F(ChaseTest, ABarThatTheRunnerDuckedUnderFadesBeforeItCanHideTheRunner) {
+TEST_F(ChaseTest, TheGorillaHoldsBackADrivingBusClearOfTheRunnerAndInView) {
   openMenu();
   useBareStreets();
-  for (const Theme theme : {Theme::town, Theme::park, Theme::sewer}) {
+  startRun();
+  play("wait 2");
+  streets::addOncoming(obstacles(), Theme::town, {0, 0, position().z + 30}, streets::busLength, 10);
+  awaitState(eGameState::lose);
+  ASSERT_TRUE(game().getPlayerController()->FrontMovilBusCollided);
+  const auto gorilla = bodyParts(guard().object());
+  const auto runner = bodyParts(*game().getPlayer());
+  const Handle<Object> gorillaHead = guard().object().findDeep(cast::nameOf(cast::Bone::head));
+  const Handle<Object> runnerHead = game().getPlayer()->findDeep(cast::nameOf(cast::Bone::head));
+  std::ptrdiff_t worstInside = 0;
+  float closest = std::numeric_limits<float>::max();
+  int framesOutOfView = 0;
+  const auto apart = [&] {
+    worstInside = std::max({worstInside, insideObstacles(gorilla), insideObstacles(runner)});
+    closest = std::min(closest, closestApart(gorilla, runner));
+  };
+  // The gorilla leaps in from below the picture, and is in view once it has landed.
+  driver.afterFrame = apart;
+  play(fmt::format("wait {}", cast::staging::leapSeconds));
+  driver.afterFrame = [&] {
+    apart();
+    if (!inView(*gorillaHead) || !inView(*runnerHead)) ++framesOutOfView;
+  };
+  play("until GuiContinue\nwait 2");
+  driver.afterFrame = nullptr;
+  EXPECT_EQ(worstInside, 0) << "stood inside the bus";
+  EXPECT_GT(closest, 2 * boneReach) << "the gorilla passed through the runner";
+  EXPECT_EQ(framesOutOfView, 0);
+}
+
+TEST_F(ChaseTest, WhatTheRunnerDuckedUnderFadesBeforeItCanHideTheRunner) {
+  struct Case {
+    std::string name;
+    /// Places the obstacle in the runner's lane ahead of it.
+    std::function<Handle<Object>()> place;
+  };
+  const auto bar = [](Theme theme) {
+    return [theme] {
+      streets::addBar(obstacles(), theme, {0, 0, position().z + 8});
+      return obstacles().children().back();
+    };
+  };
+  const std::vector<Case> cases{
+      {"town bar", bar(Theme::town)},
+      {"park branch", bar(Theme::park)},
+      {"sewer bar", bar(Theme::sewer)},
+      {"monorail",
+       [] {
+         streets::addOncoming(obstacles(), Theme::monorail, {0, 0, position().z + 30}, streets::monorailLength, 10);
+         const auto placed = obstacles().children();
+         return *std::ranges::find_if(placed.rbegin(), placed.rend(),
+                                      [](const Handle<Object>& child) { return child->name() == "Monoriel"; });
+       }},
+  };
+  openMenu();
+  useBareStreets();
+  for (const Case& test : cases) {
     startRun();
     play("wait 2");
-    streets::addBar(obstacles(), theme, {0, 0, position().z + 8});
-    const Handle<Object> bar = obstacles().children().back();
-    const Handle<Renderer> model = bar->get<MeshRenderer>();
+    const Handle<Object> obstacle = test.place();
+    const Handle<Renderer> model = obstacle->get<MeshRenderer>();
+    constexpr float duckAhead = 6;
+    driver.waitFor([&] { return obstacle->get<BoxCollider>()->bounds().min.z - position().z < duckAhead; }, 3,
+                   "the obstacle");
     int framesAcross = 0;
     int framesHidden = 0;
     driver.afterFrame = [&] {
@@ -138,15 +222,15 @@ TEST_F(ChaseTest, ABarThatTheRunnerDuckedUnderFadesBeforeItCanHideTheRunner) {
       const Vec3 eye = camera().position();
       const Vec3 toRunner = position() + axis::up * chest - eye;
       const auto hit = physics().raycast({eye, toRunner}, glm::length(toRunner), maskOf(layers::Obstacle));
-      if (!hit || &hit->object() != bar.get()) return;
+      if (!hit || &hit->object() != obstacle.get()) return;
       ++framesAcross;
       if (model->enabled() && model->tint.a >= 1) ++framesHidden;
     };
     play("swipe down\nwait 2");
     driver.afterFrame = nullptr;
-    ASSERT_EQ(game().GameState, eGameState::play);
-    EXPECT_GT(framesAcross, 0) << "the bar came between the camera and the runner";
-    EXPECT_EQ(framesHidden, 0) << static_cast<int>(theme);
+    ASSERT_EQ(game().GameState, eGameState::play) << test.name;
+    EXPECT_GT(framesAcross, 0) << test.name << " came between the camera and the runner";
+    EXPECT_EQ(framesHidden, 0) << test.name;
     game().Init();
   }
 }

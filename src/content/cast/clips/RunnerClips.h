@@ -41,6 +41,7 @@ ClipPtr waitInMenu();
 ClipPtr takeFlight();
 ClipPtr stumble();
 ClipPtr crash();
+ClipPtr crashIntoDrivingBus();
 ClipPtr lieFlat();
 ClipPtr cower();
 ClipPtr dangle();

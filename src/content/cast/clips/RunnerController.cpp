@@ -75,11 +75,13 @@ void addStory(AnimatorController& machine) {
   machine.states.insert(machine.states.end(), {{"Espera", clips::waitInMenu()},
                                                {"Arranca_personaje", clips::takeFlight(), 1, 0.12F},
                                                {"initChocar", clips::crash(), 1, 0.04F},
+                                               {"initChocarBus", clips::crashIntoDrivingBus(), 1, 0.04F},
                                                {"Flattened", clips::lieFlat()},
                                                {"atrapa-personaje", clips::cower(), 1, 0.2F},
                                                {"atrapa-personaje2", clips::dangle(), 1, 0.2F},
                                                {"lose_game", clips::sitDazed()}});
-  machine.transitions.push_back({"initChocar", "Flattened", {{"isAtrapar", 0}}, 0.25F, 0.55F});
+  for (const char* crash : {"initChocar", "initChocarBus"})
+    machine.transitions.push_back({crash, "Flattened", {{"isAtrapar", 0}}, 0.25F, 0.55F});
 }
 
 /// A pose that now and then gives way to the variant that "intAnimation" names.

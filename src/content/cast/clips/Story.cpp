@@ -135,8 +135,12 @@ ClipPtr stumble() {
       moves(jolted).then(0.16F, lurching).then(0.15F, lurching.mirrored()).then(0.14F, footfall()).once("stumble"));
 }
 
-ClipPtr crash() {
-  const Stance splat{.at = {0, 0, 1.3F},
+namespace {
+
+/// The runner splats against a face that far ahead, is thrown back off it and lands sitting.
+ClipPtr crashAgainst(float face, const std::string& name) {
+  constexpr float thrownBack = 0.6F;
+  const Stance splat{.at = {0, 0, face},
                      .height = 0.78F,
                      .hips = {-8, 0, 0},
                      .head = {-22, 25, 0},
@@ -149,8 +153,8 @@ ClipPtr crash() {
                      .mouth = 1.5F,
                      .frown = true,
                      .stretch = -0.14F};
-  const Stance thrown = splat.with([](Stance& s) {
-    s.at = {0, 0, 0.7F};
+  const Stance thrown = splat.with([face](Stance& s) {
+    s.at = {0, 0, face - thrownBack};
     s.height = 1.05F;
     s.hips.x = -50;
     s.head = {20, 0, 0};
@@ -168,8 +172,13 @@ ClipPtr crash() {
                    .then(0.17F, landed)
                    .then(0.18F, nodding(seated, 22))
                    .then(0.25F, seated)
-                   .once("crash"));
+                   .once(name));
 }
+
+}  // namespace
+
+ClipPtr crash() { return crashAgainst(splatAt, "crash"); }
+ClipPtr crashIntoDrivingBus() { return crashAgainst(splatAtDrivingBus, "crash-bus"); }
 
 ClipPtr lieFlat() {
   const Stance flat{.height = 0.22F,

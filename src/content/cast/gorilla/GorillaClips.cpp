@@ -179,12 +179,17 @@ ClipPtr bellyFlop() {
   return watching(Moves(rig, chasing(flat)).then(0.2F, chasing(flat.mirrored())).loop("agacha", 0.2F), 0);
 }
 
-/// Over the runner and down at `landing`, turned by `yaw`.
-Moves leapOver(Vec3 landing, float yaw) {
+/// Through `apex` and down at `landing`, turned by `yaw`.
+Moves leap(Vec3 apex, Vec3 landing, float yaw) {
   Moves clip(rig, chasing(squatting));
-  clip.then(leapSeconds * 0.55F, leaping.placed(blend(gorillaChasing, landing, 0.55F) + axis::up * 1.7F, yaw / 2));
+  clip.then(leapSeconds * 0.55F, leaping.placed(apex, yaw / 2));
   clip.then(leapSeconds * 0.45F, squatting.placed(landing, yaw));
   return clip;
+}
+
+/// Over the runner and down at `landing`, turned by `yaw`.
+Moves leapOver(Vec3 landing, float yaw) {
+  return leap(blend(gorillaChasing, landing, 0.55F) + axis::up * 1.7F, landing, yaw);
 }
 
 ClipPtr holdBus() {
@@ -202,7 +207,7 @@ ClipPtr holdBus() {
     s.head.y = 14;
     std::swap(s.leftArm, s.rightArm);
   });
-  Moves clip = leapOver(footing, 0);
+  Moves clip = leap(gorillaPassingRunner, footing, 0);
   clip.alternate(6 * gloatRounds, 0.18F, shoving.placed(footing, 0), straining.placed(footing, 0));
   return watching(clip.once("pierde-bus"), 0);
 }

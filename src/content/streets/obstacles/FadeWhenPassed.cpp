@@ -19,7 +19,7 @@ void FadeWhenPassed::lateUpdate() {
   const Handle<Game> game = Game::Instance();
   const Handle<Object> runner = game ? game->getPlayer() : nullptr;
   if (!runner) return;
-  const float passed = runner->position().z - object().position().z;
+  const float passed = runner->position().z - (object().position().z - nearEnd);
   show(std::clamp(1 - (passed - fadeFrom) / fadeLength, 0.0F, 1.0F));
 }
 

@@ -11,6 +11,10 @@ class FadeWhenPassed final : public Component {
  public:
   void lateUpdate() override;
 
+  /// How far before its origin, along the street, the obstacle begins; a long one fades once the runner has ducked
+  /// in under its near end, because from there on it would stand between the camera and the runner.
+  float nearEnd = 0;
+
  private:
   void show(float alpha);
 

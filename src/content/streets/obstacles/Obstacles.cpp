@@ -66,6 +66,7 @@ void addMonorail(Object& parent, Vec3 front, float approach) {
   train.speed = monorailSpeed;
   train.distanceToPlayer = 2 * approach + monorailLength / 2;
   train.targetPosition = parent.child("Terminus", at - Vec3(0, 0, approach + overrun));
+  car.add<FadeWhenPassed>().nearEnd = monorailLength / 2;
 }
 
 /// The state "Move" drives the child "Car" from the side street to `endX`.

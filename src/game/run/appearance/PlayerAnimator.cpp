@@ -134,7 +134,8 @@ void PlayerAnimator::animateLoss() {
   const bool catchable = !_playerController->FrontMovilBusCollided;
   if (_characterState == Lose && !std::exchange(IsAlert, true)) {
     set({"isAtrapar"}, catchable);
-    playAnimation("initChocar");
+    // A driving bus meets the runner nearer than a standing obstacle, and it then lies flat where it fell.
+    playAnimation(catchable ? "initChocar" : "initChocarBus");
     set({"turn", "magnet"}, false);
   } else if (_characterState == Atrapa && catchable) {
     playAnimation(AnimationLose2 ? "atrapa-personaje2" : "atrapa-personaje");

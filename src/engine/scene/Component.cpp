@@ -1,5 +1,7 @@
 #include "engine/scene/Component.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/TypeName.h"
 #include "engine/scene/World.h"
 
 namespace trevant {
@@ -25,7 +27,14 @@ void Component::settle() {
   guarded(*this, [this] { running_ ? onEnable() : onDisable(); });
 }
 
-RoutineId Component::startRoutine(Routine routine) { return world().scheduler.start(*this, std::move(routine)); }
+// Deactivation ends an object's routines, so one begun while it is inactive would run until the next deactivation.
+RoutineId Component::startRoutine(Routine routine) {
+  if (!object_->active()) {
+    logError("{} cannot start a routine while \"{}\" is inactive", typeName(typeid(*this)), object_->name());
+    return {};
+  }
+  return world().scheduler.start(*this, std::move(routine));
+}
 
 void Component::stopRoutine(RoutineId routine) { world().scheduler.stop(*this, routine); }
 

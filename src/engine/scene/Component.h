@@ -52,7 +52,8 @@ class Component : public Referable {
   /// The object's place in the world went out of date; not told again until that place has been read.
   virtual void onMoved() {}
 
-  /// Runs `routine` up to its first wait now. It ends when the object is deactivated or destroyed.
+  /// Runs `routine` up to its first wait now. It ends when the object is deactivated or destroyed. On an inactive
+  /// object it is refused with an error line and never runs; the answer then names none.
   RoutineId startRoutine(Routine routine);
   void stopRoutine(RoutineId routine);
   void stopAllRoutines();

@@ -19,6 +19,13 @@ Routine countAfter(Wait wait, int* count) {
   ++*count;
 }
 
+Routine countEachFrame(int* count) {
+  for (;;) {
+    ++*count;
+    co_await nextFrame();
+  }
+}
+
 Routine countTwice(int* count) {
   co_await countAfter(waitSeconds(1), count);
   co_await countAfter(waitSeconds(1), count);
@@ -58,6 +65,24 @@ TEST_F(Time, WaitsFollowTheirClockAndDieWithTheirOwner) {
   destroy(owner.object());
   seconds(5);
   EXPECT_EQ(std::tuple(game, real, calls), std::tuple(1, 1, 1));
+}
+
+TEST_F(Time, ARoutineRunsOnlyWhileItsObjectIsActive) {
+  Object& parent = createObject("Parent");
+  Component& owner = parent.child("Owner").add<Component>();
+  int before = 0;
+  owner.startRoutine(countEachFrame(&before));
+  frames(2);
+  EXPECT_EQ(before, 3);
+
+  expectErrors();
+  parent.setActive(false);
+  int refused = 0;
+  EXPECT_EQ(owner.startRoutine(countEachFrame(&refused)), RoutineId{});
+  EXPECT_EQ(appLog().errorCount(), 1);
+  parent.setActive(true);
+  frames(2);
+  EXPECT_EQ(std::pair(before, refused), std::pair(3, 0));
 }
 
 TEST_F(Time, DrawingGlidesBetweenStepsFarFromTheOriginAndATeleportSnaps) {

@@ -136,6 +136,20 @@ TEST_F(RunScreensTest, TheBannerAnnouncesEachCompletionInTurnWithItsOwnValues) {
   play("gone Frame 3");
 }
 
+TEST_F(RunScreensTest, ACompletionThatWaitsWhenALossClosesTheHudIsAnnouncedByTheNextOne) {
+  MyStore::Instance()->FindRevives()->stock = 1;
+  game().addGui("guiStartBonusStage");
+  MissionManager& missions = *MissionManager::Instance();
+  const Mission mission = missions.GetActiveMissions().front();
+  missions.progressMission(mission.Type, mission.Quantity);
+  frames(2);
+  crash();
+  play("until GuiContinue 3\ntap ReviveOnClick\nuntil GuiHud 5");
+  driver.waitFor([] { return bool(Driver::find("Mission Banner/Goal")); }, 1, "the banner");
+  EXPECT_THAT(Driver::find("Mission Banner/Goal")->get<Text>()->text,
+              testing::HasSubstr(std::to_string(mission.Quantity)));
+}
+
 TEST_F(RunScreensTest, ACardReusesTheHudButOpensNoneOverALostRun) {
   gameTime().scale = 1;
   hud().hideHud();

@@ -20,23 +20,26 @@ void GuiMissionComplete::update() {
     timerDisable += gameTime().unscaledDelta();
     if (timerDisable > _showTimer) setShown(false);
   }
-  // A banner that is about to close would take an announcement with it.
-  if (_isShowing || waitShowMisions || object().doomed()) return;
+  if (_isShowing || waitShowMisions) return;
+  if (MissionManager::Instance()->HasNewCompletion()) startRoutine(showWhenAlone());
+}
+
+// The completion stays queued until it can be shown, so a loss that closes the HUD in the meantime loses none: the
+// next HUD announces it.
+Routine GuiMissionComplete::showWhenAlone() {
+  waitShowMisions = true;
+  while (!alone()) co_await waitSeconds(recheckSeconds);
+  waitShowMisions = false;
   MissionManager& missions = *MissionManager::Instance();
   if (const auto mission = missions.GetNewCompletedMission()) {
-    startRoutine(showWhenAlone(*mission));
+    show(*mission);
   } else if (const auto step = missions.GetNewCompletedMissionReward()) {
-    startRoutine(showWhenAlone(*step));
+    show(*step);
   }
 }
 
-template <class Completed>
-Routine GuiMissionComplete::showWhenAlone(Completed completed) {
-  waitShowMisions = true;
-  while (findAllByTag(tags::Gui).size() >= 2) co_await waitSeconds(recheckSeconds);
-  show(completed);
-  waitShowMisions = false;
-}
+// A banner that is about to close would take its announcement with it.
+bool GuiMissionComplete::alone() const { return findAllByTag(tags::Gui).size() < 2 && !object().doomed(); }
 
 void GuiMissionComplete::show(const Mission& mission) {
   missionTexts::describe(*_textMissionComplete, mission);

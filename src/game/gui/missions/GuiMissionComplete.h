@@ -24,8 +24,8 @@ class GuiMissionComplete final : public Component {
   void update() override;
 
  private:
-  template <class Completed>
-  Routine showWhenAlone(Completed completed);
+  Routine showWhenAlone();
+  bool alone() const;
   void show(const Mission& mission);
   void show(const MissionReward& step);
   void announce(const SpritePtr& frame, eMissionReward reward, std::string value);

@@ -56,6 +56,8 @@ class MissionManager final : public Component {
   const MissionReward& GetActiveMissionsReward() const { return _missionRewardList.at(_activeMissionReward); }
   std::vector<Mission> GetCompletedMissions() const;
   std::vector<MissionReward> GetCompletedRewards() const;
+  /// Whether a completion waits to be shown.
+  bool HasNewCompletion() const { return !_newCompletedMissions.empty() || _newCompletedMissionReward.has_value(); }
   /// Takes the oldest completion that has not been shown.
   std::optional<Mission> GetNewCompletedMission();
   /// Takes the step completed last, unless it has been shown.

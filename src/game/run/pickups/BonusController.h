@@ -5,6 +5,8 @@
 
 namespace trevant {
 
+class Game;
+
 /// What a bonus spawner places: a stage's entrance, its chest or a free hoverboard.
 class BonusController final : public Component {
  public:
@@ -19,6 +21,8 @@ class BonusController final : public Component {
   void onTriggerEnter(Collider& other) override;
 
  private:
+  void hangUnder(const Game& game);
+
   Handle<Object> _player;
 };
 

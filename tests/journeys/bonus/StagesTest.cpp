@@ -46,7 +46,7 @@ TEST_F(StagesTest, TheBotWinsEveryLayoutAndTheJumpScoresNothing) {
   play("tap ShowReward\nuntil GuiBonusSurpriseBox");
 }
 
-TEST_F(StagesTest, OnlyTheModulesWithinAStreetOfTheCameraAreShownWithTheirItemsAndThosePassedGo) {
+TEST_F(StagesTest, OnlyTheModulesWithinAStreetOfTheCameraAreShownAndThosePassedGo) {
   constexpr float margin = 10;
   constexpr float oneFrame = 1;
   skipTutorial();
@@ -65,17 +65,8 @@ TEST_F(StagesTest, OnlyTheModulesWithinAStreetOfTheCameraAreShownWithTheirItemsA
   frames(1);
   std::set<float> seenHidden;
   std::set<float> seenGone;
-  bool itemSeenHidden = false;
   for (Bot bot(driver); game().IsBonus() && !game().bonusSurpriseCollected; bot.turn()) {
     const float cameraZ = camera().position().z;
-    // An item lies within its module, so beyond a module's length past the sight it must be hidden with it.
-    for (const auto& item : ABonus::current()->object().getAllInChildren<BonusController>(Inactive::include)) {
-      const float ahead = item->object().position().z - cameraZ;
-      if (ahead > sight + longest) {
-        EXPECT_FALSE(item->object().active()) << ahead;
-      }
-      itemSeenHidden = itemSeenHidden || !item->object().active();
-    }
     std::set<float> present;
     for (const auto& child : ABonus::current()->object().children()) {
       const float z = child->position().z;
@@ -94,7 +85,6 @@ TEST_F(StagesTest, OnlyTheModulesWithinAStreetOfTheCameraAreShownWithTheirItemsA
   }
   EXPECT_FALSE(seenHidden.empty());
   EXPECT_FALSE(seenGone.empty());
-  EXPECT_TRUE(itemSeenHidden);
 }
 
 TEST_F(StagesTest, AFallFromTheRoofsFailsTheStage) {

@@ -17,16 +17,9 @@ void BonusController::start() {
   const auto game = Game::Instance();
   if (!game) return;
   _player = game->getPlayer();
-  hangUnder(*game);
-  if (isEntrance(typeSurprise)) game->InstantiateEntranceBonus = true;
-}
-
-// A stage shows and removes its modules by their distance from the camera; an item that one of them placed goes with
-// it, or it would be drawn beyond the fog.
-void BonusController::hangUnder(const Game& game) {
   const auto stage = findByTag(tags::BonusController);
-  if (stage && object().isUnder(*stage)) return;
-  object().setParent(stage ? stage : game.getPowerUpsRoot());
+  object().setParent(stage ? stage : game->getPowerUpsRoot());
+  if (isEntrance(typeSurprise)) game->InstantiateEntranceBonus = true;
 }
 
 void BonusController::update() {

@@ -5,8 +5,6 @@
 
 namespace trevant {
 
-class Game;
-
 /// What a bonus spawner places: a stage's entrance, its chest or a free hoverboard.
 class BonusController final : public Component {
  public:
@@ -21,8 +19,6 @@ class BonusController final : public Component {
   void onTriggerEnter(Collider& other) override;
 
  private:
-  void hangUnder(const Game& game);
-
   Handle<Object> _player;
 };
 

@@ -27,7 +27,7 @@ void BonusSpawner::start() {
   // Only now, or the item could stand on an obstacle that has just been cleared away.
   const Vec3 spot = laneSpotBelow(object().position());
   const Template item = Game::Instance()->getPrefabsList()->getSurpriceBonus(entry->typeSpawn);
-  instantiate(item, {.parent = object().parent(), .position = spot, .rotation = noRotation});
+  instantiate(item, {.position = spot, .rotation = noRotation});
 }
 
 bool BonusSpawner::passes(const SettingsSpawn& entry) {

@@ -91,7 +91,7 @@ std::vector<Outing> everyCycle() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Short, CycleTest, testing::Values(Outing{0, 0, 30, 4000}, Outing{2, 1, 60, 2000}));
-INSTANTIATE_TEST_SUITE_P(DISABLED_Full, CycleTest, testing::ValuesIn(everyCycle()));
+INSTANTIATE_TEST_SUITE_P(Full, CycleTest, testing::ValuesIn(everyCycle()));
 
 using AutoplayTest = TrackJourney;
 

@@ -47,7 +47,7 @@ std::vector<Trial> everyLaneAndSpeed() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Short, FairnessTest, testing::Values(Trial{-1, 40}, Trial{1, 15, 7}));
-INSTANTIATE_TEST_SUITE_P(DISABLED_Full, FairnessTest, testing::ValuesIn(everyLaneAndSpeed()));
+INSTANTIATE_TEST_SUITE_P(Full, FairnessTest, testing::ValuesIn(everyLaneAndSpeed()));
 
 }  // namespace
 }  // namespace trevant

@@ -89,7 +89,7 @@ std::vector<Drop> everyType() {
 
 INSTANTIATE_TEST_SUITE_P(Short, LandingTest,
                          testing::Values(Drop{tunnel, 21}, Drop{subwaySewerFirst, 21}, Drop{forestFractured, 21}));
-INSTANTIATE_TEST_SUITE_P(DISABLED_Full, LandingTest, testing::ValuesIn(everyType()));
+INSTANTIATE_TEST_SUITE_P(Full, LandingTest, testing::ValuesIn(everyType()));
 
 }  // namespace
 }  // namespace trevant

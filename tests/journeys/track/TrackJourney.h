@@ -28,7 +28,7 @@ class BumpCounter final : public Component {
   }
 };
 
-/// The real game, on its own track or on one that the test lays. Suites named "DISABLED_Full" are the long forms that
+/// The real game, on its own track or on one that the test lays. Suites named "Full" are the long forms that
 /// scripts/prove-track runs.
 class TrackJourney : public RunTest {
  protected:

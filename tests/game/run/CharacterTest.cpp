@@ -2,6 +2,7 @@
 #include "content/tuning.h"
 #include "engine/io/Prefs.h"
 #include "game/Layers.h"
+#include "game/Tags.h"
 #include "game/progress/catalogue/MyStore.h"
 #include "game/run/character/ReadControls.h"
 #include "game/run/chase/CameraFollow.h"
@@ -34,6 +35,47 @@ class CharacterTest : public RunTest {
   }
 
   static float guardGap() { return position().z - game().getGuardController()->object().position().z; }
+
+  struct PitMouth {
+    int flashes = 0;
+    int clearings = 0;
+    float rise = 0;
+    int framesFlying = 0;
+  };
+
+  /// Puts the character, with a hoverboard running, this deep into the mouth of the pit at z 20 and gives it a
+  /// power-up before its next step; then counts the camera's flashes and the clearings ahead while `seconds` pass.
+  PitMouth takeInPitMouth(ePowerUpType type, float depth, double seconds) {
+    giveBoard();
+    game().getPlayer()->setPosition({0, -depth, 21});
+    take(type);
+    PitMouth seen;
+    const Object& flash = *camera().get<CameraFollow>()->_destelloBoard->find("Flash");
+    bool wasLit = false;
+    float lastScale = 0;
+    // A clearing takes every obstacle just ahead, so a marker kept there counts them.
+    const auto placeMarker = [] {
+      return Handle<Object>(obstacles().child("Marker", position() + Vec3(lane, 0, 5)).setTag(tags::Obstacle));
+    };
+    Handle<Object> marker = placeMarker();
+    driver.afterFrame = [&] {
+      // The flash grows as it fades, so one that starts again shrinks.
+      const bool lit = flash.activeSelf();
+      if (lit && (!wasLit || flash.localScale().x < lastScale)) ++seen.flashes;
+      wasLit = lit;
+      lastScale = flash.localScale().x;
+      if (!marker) {
+        ++seen.clearings;
+        marker = placeMarker();
+      }
+      marker->setPosition(position() + Vec3(lane, 0, 5));
+      seen.rise = std::max(seen.rise, position().y + depth);
+      seen.framesFlying += game().getJetPackTimer() > 0 ? 1 : 0;
+    };
+    driver.wait(seconds);
+    driver.afterFrame = nullptr;
+    return seen;
+  }
 };
 
 TEST_F(CharacterTest, ChangesLanesAndStaysOnTheStreet) {
@@ -176,6 +218,47 @@ TEST_F(CharacterTest, AHoverboardBouncesOutOfHolesAndFractures) {
       EXPECT_EQ(game().GameState, eGameState::play);
       EXPECT_EQ(game().getBoardTimer(), 0);
       EXPECT_GT(position().y, -0.1F);
+    }
+  }
+}
+
+TEST_F(CharacterTest, AJetpackOrPogoStickTakenAsTheBoardBouncesStillTakesOff) {
+  using namespace tuning::character;
+  constexpr float depth = 0.55F;
+  constexpr double longerThanAFlight = 10;
+  openMenu();
+  useBareStreets();
+  startRun();
+  const int flightFromTheStreet = takeInPitMouth(ePowerUpType::jetpack, 0, longerThanAFlight).framesFlying;
+  for (const bool fractured : {false, true}) {
+    SCOPED_TRACE(fmt::format("fractured {}", fractured));
+    useBareStreets({.pits = {{20, 28}}, .fractured = fractured});
+    startRun();
+    EXPECT_NEAR(takeInPitMouth(ePowerUpType::pogo, depth, 2.5).rise, pogoJumpHeight, 1.2F);
+    startRun();
+    const PitMouth flight = takeInPitMouth(ePowerUpType::jetpack, depth, longerThanAFlight);
+    EXPECT_NEAR(flight.rise - depth, jetPackHeight, 0.1F);
+    EXPECT_NEAR(flight.framesFlying, flightFromTheStreet, 2) << "it hovers for its whole time";
+  }
+}
+
+TEST_F(CharacterTest, ATakeOffInAPitsMouthFlashesAndClearsOnceAndSpendsTheBoardOnlyOnABounce) {
+  struct Case {
+    float depth;
+    bool bounces;
+  };
+  openMenu();
+  for (const bool fractured : {false, true}) {
+    // Just above the pit's trigger the flight dips onto it; lower down the board bounces before the take-off.
+    for (const Case each : {Case{0.49F, false}, Case{0.55F, true}}) {
+      SCOPED_TRACE(fmt::format("fractured {}, depth {}", fractured, each.depth));
+      useBareStreets({.pits = {{20, 28}}, .fractured = fractured});
+      startRun();
+      const PitMouth seen = takeInPitMouth(ePowerUpType::jetpack, each.depth, 1.5);
+      EXPECT_EQ(seen.flashes, each.bounces ? 1 : 0);
+      EXPECT_EQ(seen.clearings, each.bounces && !fractured ? 1 : 0);
+      EXPECT_EQ(game().getBoardTimer() == 0, each.bounces);
+      EXPECT_GT(game().getJetPackTimer(), 0) << "it flies";
     }
   }
 }

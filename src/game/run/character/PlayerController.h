@@ -188,8 +188,10 @@ class PlayerController final : public Component {
   void returnPositionX();
   void Jump();
   bool canJump() const;
+  void takeOff(eCharacterState state, float verticalSpeed, float hangTime);
   void leaveGround(eCharacterState state, float verticalSpeed, float hangTime);
-  void bounce(float verticalSpeed);
+  /// Answers whether the character bounced: in flight it does not.
+  bool bounce(float verticalSpeed);
   void Crouch();
   void ApplyGravity();
   void ascend();

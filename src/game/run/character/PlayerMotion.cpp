@@ -100,17 +100,17 @@ void PlayerController::Jump() {
   const auto speedToReach = [this](float height) { return std::sqrt(2 * height * Gravity); };
 
   if (PogoJump) {
-    leaveGround(PogoJumping, speedToReach(PogoJumpHeight), MaxPogoJumpTimer);
+    takeOff(PogoJumping, speedToReach(PogoJumpHeight), MaxPogoJumpTimer);
   } else if (PogoBonus) {
-    leaveGround(PogoJumping, speedToReach(pogoBonusHeight), maxPogoBonusTimer);
+    takeOff(PogoJumping, speedToReach(pogoBonusHeight), maxPogoBonusTimer);
   } else if (JetpackJump) {
     _jetpackInitialPosition = object().position().y;
-    leaveGround(JetPackJumping, 0, MaxJetpackJumpTimer);
+    takeOff(JetPackJumping, 0, MaxJetpackJumpTimer);
   } else if ((controls.up || _jumpWhenGrounded) && !flying()) {
     _jumpWhenGrounded = true;
     if (!canJump()) return;
     const bool withShoes = ShoesTimer > 0;
-    leaveGround(withShoes ? ShoesJumping : Jumping, speedToReach(withShoes ? ShoesJumpHeight : JumpHeight), 0);
+    takeOff(withShoes ? ShoesJumping : Jumping, speedToReach(withShoes ? ShoesJumpHeight : JumpHeight), 0);
     if (withShoes) GoogleGameEvents::JumpBoots();
     MissionManager::Instance()->AddJump();
   }
@@ -122,6 +122,11 @@ bool PlayerController::canJump() const {
   return behind && !isPit(*behind);
 }
 
+void PlayerController::takeOff(eCharacterState state, float verticalSpeed, float hangTime) {
+  leaveGround(state, verticalSpeed, hangTime);
+  PogoJump = PogoBonus = JetpackJump = false;
+}
+
 void PlayerController::leaveGround(eCharacterState state, float verticalSpeed, float hangTime) {
   CharacterState = state;
   _verticalSpeed = verticalSpeed;
@@ -131,14 +136,16 @@ void PlayerController::leaveGround(eCharacterState state, float verticalSpeed, f
   // A count left from the last landing would take this take-off for a landing too.
   _jumpingInGroudCount = 0;
   _jetpackAscendTimmer = 0;
-  PogoJump = PogoBonus = JetpackJump = _jumpWhenGrounded = CrouchWhenGrounded = false;
+  _jumpWhenGrounded = CrouchWhenGrounded = false;
 }
 
-// It has to be a jump: a running or crouching character is pressed back to the ground at once.
-void PlayerController::bounce(float verticalSpeed) {
-  if (flying()) return;
+// It has to be a jump: a running or crouching character is pressed back to the ground at once. A jetpack or pogo
+// stick taken in the same step is left to the jump step that follows the probes.
+bool PlayerController::bounce(float verticalSpeed) {
+  if (flying()) return false;
   BoardTimer = _crouchTimer = 0;
   leaveGround(Jumping, verticalSpeed, 0);
+  return true;
 }
 
 void PlayerController::Crouch() {

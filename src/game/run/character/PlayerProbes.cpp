@@ -54,10 +54,10 @@ bool PlayerController::checkIsGrounded() {
   return heel && !isHole(*heel);
 }
 
+// A flight over a pit's mouth neither falls in nor bounces, so it spends no board and shows nothing.
 void PlayerController::meetFracture() {
   if (BoardTimer > 0) {
-    bounce(fractureBounceSpeed);
-    game_->ShowDestello();
+    if (bounce(fractureBounceSpeed)) game_->ShowDestello();
   } else if (_verticalSpeed < 0) {
     InFracturedHole = true;
   }
@@ -65,8 +65,7 @@ void PlayerController::meetFracture() {
 
 void PlayerController::useBoardInHole() {
   if (BoardTimer <= 0 || _verticalSpeed >= holeBounceSpeed) return;
-  InHole = true;
-  bounce(holeBounceSpeed);
+  if (bounce(holeBounceSpeed)) InHole = true;
 }
 
 bool PlayerController::checkIsPreGrounded() {

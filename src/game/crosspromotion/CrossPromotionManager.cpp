@@ -7,6 +7,7 @@
 #include "game/crosspromotion/Pieces.h"
 #include "game/crosspromotion/bubbles/BubbleCPView.h"
 #include "game/crosspromotion/proxy/ICrossPromotionProxy.h"
+#include "game/crosspromotion/views/InterstitialCPView.h"
 #include "game/progress/base/Logger.h"
 #include "game/services/parameters/ServerParameters.h"
 #include "platform/Browser.h"
@@ -158,8 +159,15 @@ void CrossPromotionManager::onCardClosed() {
   if (proxy) proxy->ShowBanner();
   // A card that `DestroyAd` closed is forgotten already, and its caller wants no view in its place.
   if (!m_CurrentAcpView) return;
-  std::exchange(m_CurrentAcpView, nullptr)->adClosed.disconnect(*this);
-  InstantiateAd();
+  const Handle<ACPView> card = std::exchange(m_CurrentAcpView, nullptr);
+  card->adClosed.disconnect(*this);
+  // A card that closed with nothing to show would be followed by another that does the same, for ever.
+  const auto closed = card->object().get<InterstitialCPView>();
+  if (closed && !closed->ShowsGame()) {
+    InstantiateAd(m_AdTypeDefault);
+  } else {
+    InstantiateAd();
+  }
 }
 
 void CrossPromotionManager::DestroyAd() {

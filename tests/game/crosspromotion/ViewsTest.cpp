@@ -9,6 +9,7 @@
 #include "game/crosspromotion/splash/SpriteButtonClicked.h"
 #include "game/crosspromotion/views/BannerCPView.h"
 #include "game/crosspromotion/views/ColliderAutoResizeUI.h"
+#include "game/crosspromotion/views/InterstitialCPView.h"
 #include "platform/Device.h"
 #include "platform/JavaBridge.h"
 #include "platform/Settings.h"
@@ -82,6 +83,24 @@ TEST_F(ViewsTest, ABannerMovedOntoAColliderIsClickedByTheViewItself) {
   EXPECT_THAT(openedPages(), ElementsAre(pageOf("a")));
 }
 
+TEST_F(ViewsTest, ABannerGivenOnlyAnImageOrOnlyAButtonKeepsTheOldOneOfTheOther) {
+  const auto banner = openBanner();
+  frames(2);
+  const auto image = banner->m_Image;
+  const auto button = banner->m_button;
+  banner->SetCustom(createObject("Image").add<Image>(), nullptr);
+  EXPECT_FALSE(image->object().activeSelf());
+  EXPECT_EQ(banner->m_button, button);
+  driver.tap("OnAdClicked");
+  seconds(1.1);
+  EXPECT_THAT(openedPages(), ElementsAre(pageOf("a")));
+
+  const auto custom = banner->m_Image;
+  banner->SetCustom(nullptr, createObject("Button").add<Button>());
+  EXPECT_EQ(banner->m_Image, custom);
+  EXPECT_TRUE(custom->object().activeSelf());
+}
+
 TEST_F(ViewsTest, TheProxyTakesThePlugInsGamesOnce) {
   struct PlugIn final : JavaClass {
     JavaObjectPtr construct() override { return nullptr; }
@@ -117,6 +136,34 @@ TEST_F(ViewsTest, OneCardComesFirstAndTheDefaultViewFollowsIt) {
   EXPECT_THAT(openedPages(), ElementsAre(pageOf("card")));
   ASSERT_EQ(findAllOfType<ACPView>().size(), 1U);
   EXPECT_EQ(findOfType<ACPView>()->adType(), AdType::Bubble);
+}
+
+TEST_F(ViewsTest, ACardWithNothingToShowClosesOnceAndTheDefaultViewTakesItsPlace) {
+  promote("card", AdType::Interstitial);
+  startManager(1);
+  // Cards that do not begin again, and find no games of the default kind left.
+  int cardsMade = 0;
+  const Template once{"Card", [&cardsMade](Object& root) {
+                        ++cardsMade;
+                        auto& card = root.add<InterstitialCPView>();
+                        card.m_AdType = AdType::Interstitial;
+                        card.m_AutoReset = false;
+                      }};
+  std::ranges::replace_if(
+      manager().m_aCPViews,
+      [](const Template& view) { return view.inspect<ACPView>()->adType() == AdType::Interstitial; }, once);
+  const Handle<ACPView> card = manager().InstantiateAd();
+  ASSERT_EQ(card->adType(), AdType::Interstitial);
+  const int madeBefore = cardsMade;
+  frames(2);
+  EXPECT_EQ(cardsMade, madeBefore) << "no card follows it";
+  EXPECT_FALSE(card);
+  ASSERT_EQ(findAllOfType<ACPView>().size(), 1U);
+  EXPECT_EQ(findOfType<ACPView>()->adType(), AdType::Bubble);
+
+  manager().DestroyAd();
+  frames(1);
+  EXPECT_EQ(manager().InstantiateAd()->adType(), AdType::Bubble) << "the card was counted";
 }
 
 TEST_F(ViewsTest, RemovingACardLeavesNoViewBehind) {

@@ -83,23 +83,32 @@ void BannerCPView::OnAdClicked() {
 }
 
 void BannerCPView::SetCustom(Handle<Image> image, Handle<Button> button) {
-  const bool imageShown = isShown(m_Image);
-  const bool buttonShown = isShown(m_button);
-  hide();
   if (image) {
+    const bool shown = isShown(m_Image);
+    if (shown) hideImage();
     m_Image = image;
     if (m_CrossPromotionAd) image->sprite = m_CrossPromotionAd->image();
-    image->object().setActive(imageShown);
+    image->object().setActive(shown);
   }
   if (button) {
+    const bool shown = isShown(m_button);
+    if (shown) hideButton();
     m_button = button;
     wireButton();
-    button->object().setActive(buttonShown);
+    button->object().setActive(shown);
   }
 }
 
 void BannerCPView::hide() {
+  hideImage();
+  hideButton();
+}
+
+void BannerCPView::hideImage() {
   if (m_Image) m_Image->object().setActive(false);
+}
+
+void BannerCPView::hideButton() {
   if (!m_button) return;
   m_button->object().setActive(false);
   m_button->onClick.disconnect(*this);

@@ -22,7 +22,7 @@ class BannerCPView final : public ACPView {
 
   void ReplaceAd();
   void OnAdClicked();
-  /// Moves the banner onto another image and button; either may be none.
+  /// Moves the banner onto another image and button; where either is none, the old one stays as it is.
   void SetCustom(Handle<Image> image, Handle<Button> button);
   int GetRefreshRate() const { return m_RefreshRate; }
   bool GetAutoReset() const { return m_AutoReset; }
@@ -39,6 +39,8 @@ class BannerCPView final : public ACPView {
   void show(const CrossPromotionAdPtr& ad);
   void wireButton();
   void hide();
+  void hideImage();
+  void hideButton();
 
   bool m_IsActive = false;
   CrossPromotionAdPtr m_CrossPromotionAd;

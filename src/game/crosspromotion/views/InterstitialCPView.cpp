@@ -11,9 +11,13 @@ namespace trevant::PnLib::CrossPromotion {
 void InterstitialCPView::start() {
   const auto manager = CrossPromotionManager::Instance();
   if (!manager->HasAdAvailable()) {
-    if (!m_AutoReset) return DestroySelf();
-    manager->RestartAdShowed(m_AdType);
+    if (m_AutoReset) {
+      manager->RestartAdShowed(m_AdType);
+    } else {
+      DestroySelf();
+    }
   }
+  // Asked even by a card that closes: the manager counts the card only when it hands one out.
   manager->GetNextAd(m_AdType, whileAlive(*this, std::bind_front(&InterstitialCPView::OnCreateAd, this)));
 }
 

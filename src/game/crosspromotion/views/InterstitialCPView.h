@@ -33,6 +33,8 @@ class InterstitialCPView final : public ACPView {
   static Orientation GetImageOrientation(const Sprite& sprite);
   InterstitialMode GetSizeType() const { return m_SizeTypeDefault; }
   bool GetAutoReset() const { return m_AutoReset; }
+  /// Whether a game was put on the card.
+  bool ShowsGame() const { return m_CrossPromotionAd != nullptr; }
   void OnAdClicked();
   void OnCloseClicked() { DestroySelf(); }
   static void OnInfoClicked();

@@ -11,6 +11,7 @@
 #include "game/run/audio/MusicManager.h"
 #include "game/run/pickups/CoinPool.h"
 #include "game/services/ads/PnAds.h"
+#include "game/services/analytics/AnalyticsUtils.h"
 #include "game/services/parameters/ServerParameters.h"
 
 namespace trevant {
@@ -18,7 +19,11 @@ namespace {
 
 Handle<GuiSceneController> screenList() { return findOn<GuiSceneController>("GuiSceneController"); }
 
-Handle<Object> open(const Template& screen) { return screen ? Handle<Object>(instantiate(screen)) : nullptr; }
+Handle<Object> open(const Template& screen) {
+  if (!screen) return nullptr;
+  AnalyticsUtils::SaveScreen(screen.name());
+  return instantiate(screen);
+}
 
 }  // namespace
 

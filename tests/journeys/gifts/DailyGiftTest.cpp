@@ -1,7 +1,9 @@
 #include "MenuJourney.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/gui/CountUp.h"
 #include "game/gui/gifts/DailyGiftBox.h"
+#include "game/gui/gifts/GuiDailyGift.h"
 #include "game/progress/gifts/DailyRewardTimeSet.h"
 #include "game/services/ads/PnAds.h"
 
@@ -43,6 +45,15 @@ class DailyGift : public MenuJourney {
     std::string digits = findOfType<DailyGiftBox>()->text_quantity->text;
     std::erase(digits, '.');
     return std::stoi(digits);
+  }
+  /// The icon of the surprise's kind on show, or none unless exactly one shows.
+  static Handle<Object> surpriseKindShown() {
+    const GuiDailyGift& screen = *findOfType<GuiDailyGift>();
+    std::vector<Handle<Object>> shown;
+    for (const Handle<Object>& icon : {screen.iconCoin, screen.iconRuby, screen.iconBoard, screen.iconSkin}) {
+      if (icon->active()) shown.push_back(icon);
+    }
+    return shown.size() == 1 ? shown.front() : nullptr;
   }
   void expectOnlyTheMenu() {
     play("wait 0.2");
@@ -104,7 +115,12 @@ TEST_F(DailyGift, ADoubledSurpriseOpensTwoBoxesThatShowWhatWasCredited) {
     openDay(day, ownEverything);
     play(watchVideo);
     EXPECT_TRUE(shows("TODAY'S GIFT 1/2"));
+    const Handle<Object> kind = surpriseKindShown();
+    ASSERT_TRUE(kind);
+    const auto drawnAt = [](const Object& object) { return object.getInParents<Canvas>()->sortingOrder; };
+    EXPECT_GT(drawnAt(*kind), drawnAt(findOfType<DailyGiftBox>()->object())) << "over the box pop-up";
     const int first = openBox();
+    EXPECT_EQ(kind == findOfType<GuiDailyGift>()->iconCoin, Driver::find("CoinsPrize") != nullptr);
     play("back");
     EXPECT_TRUE(shows("TODAY'S GIFT 2/2"));
     EXPECT_EQ(first + openBox(), gained());

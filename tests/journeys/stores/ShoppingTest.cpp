@@ -1,4 +1,5 @@
 #include "StoreJourney.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Scrolling.h"
 #include "game/gui/stores/GuiConsumableStore.h"
 #include "game/progress/Configuration.h"
@@ -87,6 +88,33 @@ TEST_F(Shopping, OneCoinTooFewChangesNothingAndBackClosesOnlyTheNotice) {
   EXPECT_EQ(Configuration::Instance()->getCharacterType(), eCharacterType::character1);
   EXPECT_EQ(Configuration::Instance()->getSkinType(), eSkinType::skin0);
   EXPECT_EQ(Configuration::Instance()->getBoardType(), eBoardType::board0);
+}
+
+TEST_F(Shopping, APressOnACompleteUpgradeIsSilentAndChangesNothing) {
+  const auto heard = [] {
+    return std::ranges::any_of(findAllOfType<AudioSource>(),
+                               [](const Handle<AudioSource>& source) { return !source->loop && source->isPlaying(); });
+  };
+  constexpr int lastLevelPrice = 50'000;
+  reachMenuWith(lastLevelPrice + 1000);
+  MyStore& store = *MyStore::Instance();
+  store.FindProductPowerUpUpgrade(ePowerUpType::jetpack)->stock = ProductPowerUpUpgrade::topLevel;
+  store.FindProductPowerUpUpgrade(ePowerUpType::magnet)->stock = ProductPowerUpUpgrade::topLevel - 1;
+  openStores();
+  play("tap GoConsumables\ntap magnet/BuyPowerUpUpgrade\nwait 2");
+  ASSERT_EQ(coins(), 1000);
+
+  // Complete when the store opened, and completed by a purchase in it.
+  for (const char* upgrade : {"jetpack", "magnet"}) {
+    const std::string before = store.getByteSave();
+    play(fmt::format("tap {}/BuyPowerUpUpgrade", upgrade));
+    EXPECT_FALSE(heard()) << upgrade;
+    play("wait 0.5");
+    EXPECT_EQ(store.getByteSave(), before) << upgrade;
+    EXPECT_FALSE(Driver::find("GuiNoCoins")) << upgrade;
+  }
+  play("tap shoes/BuyPowerUpUpgrade");
+  EXPECT_TRUE(heard());
 }
 
 TEST_F(Shopping, ASkinNeedsItsCharacterAndPagingNeverBuysOrSelects) {

@@ -18,6 +18,9 @@ using namespace kit;
 constexpr Vec2 tileSize{164, 220};
 constexpr float tileStep = 174;
 constexpr float giftHeight = 230;
+/// Just right of the box pop-up's day line.
+constexpr Vec2 kindTagAt{172, 580};
+constexpr float kindTagSide = 124;
 constexpr std::array dayIcons{"coins", "boards", "box", "board", "runner"};
 constexpr std::array slotNames{"Day2Position", "Day3Position", "Day4Position", "Day5Position"};
 
@@ -65,13 +68,22 @@ void addToday(Object& row, GuiDailyGift& gui) {
   label(today, "Text", "gift_today", top({0, -50}, {146, 54}), {.size = 38});
   sway(iconImage(today, "gift", middle({0, -20}, Vec2(130))).object());
   gui.TextQuantityGiftPopup = text(today, "Doubled", "", bottom({0, 34}, {150, 46}), {.size = 38});
-  const auto surpriseIcon = [&](std::string_view icon) -> Object& {
-    return iconImage(today, icon, bottomRight({-36, 36}, Vec2(72))).object().setActive(false);
+}
+
+/// What kind of surprise the doubled gift is: a tag that stays once the screen has made way for the box pop-up, drawn
+/// over that pop-up and clear of its prizes.
+void addSurpriseKinds(Object& root, GuiDailyGift& gui) {
+  Object& kinds = layer(root, "SurpriseKinds", giftBoxOrder + 1);
+  const auto kind = [&](std::string name, std::string_view icon) -> Object& {
+    Object& tag = card(kinds, std::move(name), middle(kindTagAt, Vec2(kindTagSide)));
+    tag.setLocalEuler({0, 0, -6});
+    iconImage(tag, icon, fill(10));
+    return popIn(tag).setActive(false);
   };
-  gui.iconCoin = surpriseIcon("coin");
-  gui.iconRuby = surpriseIcon("boards");
-  gui.iconBoard = surpriseIcon("board");
-  gui.iconSkin = surpriseIcon("runner");
+  gui.iconCoin = kind("SurpriseCoin", "coin");
+  gui.iconRuby = kind("SurpriseHoverboards", "boards");
+  gui.iconBoard = kind("SurpriseBoard", "board");
+  gui.iconSkin = kind("SurpriseCharacter", "runner");
 }
 
 void addDays(Object& frame, GuiDailyGift& gui) {
@@ -126,6 +138,7 @@ Template giftOfFirstDays() {
             gui.BtnDoubleGift = pulse(button(frame, calls("OnDoubleButton", gui, &GuiDailyGift::OnDoubleButton), action,
                                              {.tone = Tone::orange, .icon = "video", .textId = "gift_double"}));
             gui.BtnClose = closeButton(frame, calls("OnButtonClose", gui, &GuiDailyGift::OnButtonClose));
+            addSurpriseKinds(root, gui);
           }};
 }
 

@@ -61,7 +61,7 @@ Template giftOfLastDay() {
 
 Template giftBox() {
   return {"DailyGiftBox", [](Object& root) {
-            popUp(root, order::popUp + 1);
+            popUp(root, giftBoxOrder);
             auto& gui = root.add<DailyGiftBox>();
             gui._surpriseBox = giftChest();
             gui._modelCoins = coinsPrize();

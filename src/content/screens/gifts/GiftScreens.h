@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/DrawOrder.h"
 #include "engine/scene/Template.h"
 
 namespace trevant::screens {
@@ -10,5 +11,8 @@ Template dailyGift();
 Template giftOfFirstDays();
 Template giftOfLastDay();
 Template giftBox();
+
+/// Over the day screens, which can hang it under themselves.
+inline constexpr int giftBoxOrder = order::popUp + 1;
 
 }  // namespace trevant::screens

@@ -2,6 +2,7 @@
 
 #include "engine/animation/ClipPlayer.h"
 #include "engine/ui/Graphic.h"
+#include "game/gui/widgets/InterfaceSound.h"
 #include "game/progress/Configuration.h"
 #include "game/services/parameters/ServerParameters.h"
 
@@ -52,6 +53,8 @@ void GuiConsumableStore::UpdateUpgradeLevels() {
     row.button->sprite = btnFullUpdateSprite;
     row.buttonIcon->sprite = iconFullUpdateSprite;
     row.completeLabel->setActive(true);
+    // A press on a complete upgrade buys nothing, so it is not heard either.
+    if (const auto sound = row.button->object().getInParents<InterfaceSound>()) sound->setEnabled(false);
   }
 }
 

@@ -15,7 +15,11 @@ void InterfaceVoice::say(const AudioClipPtr& clip) {
 
 void InterfaceSound::awake() {
   if (cue != Cue::press) return;
-  if (const auto button = object().get<Button>()) button->onClick.connect(*this, [this] { InterfaceVoice::say(clip); });
+  const auto button = object().get<Button>();
+  if (!button) return;
+  button->onClick.connect(*this, [this] {
+    if (enabled()) InterfaceVoice::say(clip);
+  });
 }
 
 void InterfaceSound::onEnable() {

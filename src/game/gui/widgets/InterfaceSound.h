@@ -13,7 +13,8 @@ class InterfaceVoice final : public Component {
   static void say(const AudioClipPtr& clip);
 };
 
-/// A short sound of a screen: when the button on its object is pressed, or when its object is shown.
+/// A short sound of a screen: when the button on its object is pressed, or when its object is shown. A press is
+/// heard only while the component is enabled, so a button that does nothing can keep still.
 class InterfaceSound final : public Component {
  public:
   enum class Cue { press, show };

@@ -152,7 +152,7 @@ std::vector<TourStop> afterRunStops() {
       {"surprise-box", steps({change("GuiRewards")})},
       {"surprise", steps({change("GuiRewards"), script("tap ButtonClick")}, 1.5)},
       {"record", steps({loseRun, change("GuiNewRecord")})},
-      {"game-over", steps({loseRun, script("tap ShowReward\nuntil Restart")})},
+      {"game-over", steps({loseRun, script("gone GuiContinue 9\nuntil Restart")})},
       {"double-coins", steps({loseRun, setRecordWithCoins, change("GuiGameOver"), script("until DoubleCoins")})},
       {"rate", steps({change("GuiRate"), script("tap onStar4")})},
       {"rate-store", steps({change("GuiRate"), script("tap onStar5\ntap ButtonOkGuiStarsOnClick")})},

@@ -43,7 +43,7 @@ TEST_F(StagesTest, TheBotWinsEveryLayoutAndTheJumpScoresNothing) {
                 testing::AllOf(testing::Ge(run - 4), testing::Le(run * game().ScoreMultiplierLevel + 4)));
     expectBackInTheRun(wonCard);
   }
-  play("tap ShowReward\nuntil GuiBonusSurpriseBox");
+  play("until GuiContinue\ngone GuiContinue 9\nuntil GuiBonusSurpriseBox");
 }
 
 TEST_F(StagesTest, OnlyTheModulesWithinAStreetOfTheCameraAreShownAndThosePassedGo) {

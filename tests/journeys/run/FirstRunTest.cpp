@@ -28,7 +28,7 @@ class FirstRunTest : public RunTest {
             until GuiHud
             state
             until GuiContinue
-            tap ShowReward
+            gone GuiContinue 9
             wait 3
             state)");
     return lines;

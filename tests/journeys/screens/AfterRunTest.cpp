@@ -1,6 +1,7 @@
 #include "ScreensTest.h"
 #include "content/screens/run/RunScreens.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
 #include "game/gui/CountUp.h"
 #include "game/gui/afterrun/GuiContinue.h"
 #include "game/gui/afterrun/GuiGameOver.h"
@@ -17,6 +18,11 @@ TEST_F(AfterRunTest, OnlyAWatchedVideoOrAReviveContinuesTheRun) {
   loseRun();
   frames(1);
   EXPECT_TRUE(findOfType<GuiContinue>()->secondsLeft() > 7.5F && !Driver::find("ReviveOnClick"));
+  std::vector<std::string> buttons;
+  for (const auto& button : findOfType<GuiContinue>()->object().getAllInChildren<Button>(Inactive::include)) {
+    buttons.push_back(button->object().name());
+  }
+  EXPECT_THAT(buttons, testing::UnorderedElementsAre("ContinueAd", "ReviveOnClick")) << "nothing closes the offer";
   PnAds::instance()->onAdRewardedClosedResult("true");
   play("tap ContinueAd\ntap Skip\ngone SystemAd\nwait 0.2");
   EXPECT_EQ(openScreens(), "GuiContinue");
@@ -54,7 +60,7 @@ TEST_F(AfterRunTest, ShowcasesComeInOrderAndLeaveNothingBehind) {
   game().SurpriseType = eSurpriseType::coins1;
   game().bonusSurpriseCollected = true;
   loseRun();
-  play("tap ShowReward\nuntil GuiBonusSurpriseBox 3\nback\nwait 2");
+  play("gone GuiContinue 9\nuntil GuiBonusSurpriseBox 3\nback\nwait 2");
   EXPECT_TRUE(shows("OPEN"));
   play("back\nback\nwait 2\ntap ButtonOnClick\nuntil GuiRewards 1");
 
@@ -98,7 +104,7 @@ TEST_F(AfterRunTest, DoublingPaysOnceAndOnlyForAWatchedVideo) {
   loseRun();
   game().SurpriseCollected = false;
   const int collected = game().getCoinsCount();
-  play("tap ShowReward\ntap Continue\nuntil GuiGameOver 1\nback\nwait 0.5");
+  play("gone GuiContinue 9\ntap Continue\nuntil GuiGameOver 1\nback\nwait 0.5");
   EXPECT_FALSE(Driver::find("Restart"));
   const int before = coins();
 

@@ -66,7 +66,7 @@ class RateTest : public ScreensTest {
     // The prompt is due after a few runs.
     for (int run = 0; run < 20; ++run) Configuration::Instance()->addGameRun();
     loseRun();
-    play("tap ShowReward\ntap MainMenu\nuntil GuiRate 1");
+    play("gone GuiContinue 9\ntap MainMenu\nuntil GuiRate 1");
   }
 };
 
@@ -84,7 +84,7 @@ TEST_F(RateTest, WhoHasRatedIsNotAskedAgain) {
   for (int run = 0; run < 50; ++run) Configuration::Instance()->addGameRun();
   startRun();
   loseRun();
-  play("tap ShowReward\ntap MainMenu\nuntil GuiMainMenu 1");
+  play("gone GuiContinue 9\ntap MainMenu\nuntil GuiMainMenu 1");
 }
 
 }  // namespace

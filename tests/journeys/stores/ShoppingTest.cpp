@@ -148,7 +148,7 @@ TEST_F(Shopping, TheBoardStoreOpensOnEachPromotionOnce) {
 
 TEST_F(Shopping, AfterAGameOverTheStoreLeadsToAFreshRunAndPaysNothingTwice) {
   reachMenuWith(0);
-  play("tap Play\nuntil GuiContinue\ntap ShowReward\nuntil GuiGameOver");
+  play("tap Play\nuntil GuiContinue\ngone GuiContinue 9\nuntil GuiGameOver");
   const int paid = coins();
   EXPECT_GE(paid, Game::Instance()->getCoinsCount());
   play("tap GoToConsumableStore\ntap GuiConsumableStore/MainMenu\ntap GuiMainMenu/Play\nuntil GuiHud");

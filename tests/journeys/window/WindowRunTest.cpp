@@ -4,6 +4,7 @@
 #include "drive/ScreenTour.h"
 #include "engine/core/Display.h"
 #include "engine/input/Input.h"
+#include "game/gui/afterrun/GuiContinue.h"
 #include "support/RunTest.h"
 #include "support/VirtualScreen.h"
 
@@ -97,7 +98,11 @@ TEST_F(WindowRunTest, ARunIsSteeredLostContinuedAndRestarted) {
   EXPECT_EQ(game().GameState, eGameState::play);
   swerveIntoBuses();
   EXPECT_TRUE(player().Atrapado && !player().FrontCollided);
-  click("ShowReward");
+  // The offer ends with its countdown, which the back key hurries.
+  play("until GuiContinue");
+  press("Escape", Key::back);
+  EXPECT_LT(findOfType<GuiContinue>()->secondsLeft(), 7);
+  play("gone GuiContinue 8");
   click("Restart");
   play("until GuiHud\nwait 1");
   EXPECT_EQ(game().RunCount, 1);

@@ -96,10 +96,10 @@ Template continueOffer() {
             screen(root);
             auto& offer = root.add<GuiContinue>();
             // Low and without a veil, so that the guard's catch stays in view. It comes late enough for the last
-            // swipes of the run not to press anything.
+            // swipes of the run not to press anything. It has no close button: only its countdown ends it, and the
+            // back key hurries that.
             Object& bar = slideIn(panel(root, "Bar", bottom({0, 250}, {980, 410})), {0, -500}, 0.3F);
             ribbon(bar, "continue_title", top({0, -10}, {760, 150}));
-            closeButton(bar, calls("ShowReward", offer, &GuiContinue::ShowReward));
             addClock(bar, offer);
             addContinueButtons(bar, offer);
             auto& look = root.add<OfferLook>();

@@ -96,8 +96,8 @@ Template continueOffer() {
             screen(root);
             auto& offer = root.add<GuiContinue>();
             // Low and without a veil, so that the guard's catch stays in view. It comes late enough for the last
-            // swipes of the run not to press anything. It has no close button: only its countdown ends it, and the
-            // back key hurries that.
+            // swipes of the run not to press anything. There is no close button: a continue or the countdown ends
+            // the offer, and the back key hurries the countdown.
             Object& bar = slideIn(panel(root, "Bar", bottom({0, 250}, {980, 410})), {0, -500}, 0.3F);
             ribbon(bar, "continue_title", top({0, -10}, {760, 150}));
             addClock(bar, offer);

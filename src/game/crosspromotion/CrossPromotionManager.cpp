@@ -161,9 +161,10 @@ void CrossPromotionManager::onCardClosed() {
   if (!m_CurrentAcpView) return;
   const Handle<ACPView> card = std::exchange(m_CurrentAcpView, nullptr);
   card->adClosed.disconnect(*this);
-  // A card that closed with nothing to show would be followed by another that does the same, for ever.
+  // A card that closed with nothing to show is followed by the default view, not by another card that would close at
+  // once too.
   const auto closed = card->object().get<InterstitialCPView>();
-  if (closed && !closed->ShowsGame()) {
+  if (closed && !closed->ShowsGame() && !shuttingDown()) {
     InstantiateAd(m_AdTypeDefault);
   } else {
     InstantiateAd();
